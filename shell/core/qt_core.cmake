@@ -1,8 +1,9 @@
 # The shell's plain logic that needs Qt Core and Gui types (paths, files,
 # colours) but no widgets: settings file, number readers, layout, names, the
-# pane-settings rules and the colour picker's palette.
+# pane-settings rules and the colour picker's palette, the backup archive.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 add_library(tavolux_shell_core STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/backup_archive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp
