@@ -1,20 +1,31 @@
 // Text files as the editor reads and writes them: read whole before use,
-// UTF-8 or else Windows-1252 on reading, written through a temporary file
+// each line UTF-8 or else Windows-1252 on reading (UTF-16 after its
+// byte-order mark), written in UTF-8 through a temporary file
 // that replaces the target only when complete.
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 namespace tavolux::shell {
 
-// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
-// dropped), otherwise Windows-1252, one byte a character.
+// A text file's characters. After a UTF-16 byte-order mark (either byte
+// order) the text is UTF-16. Otherwise each line, ended by CR LF, LF or CR,
+// is read on its own: as UTF-8 when it is valid UTF-8, else as
+// Windows-1252, one byte a character, so one line written in another code
+// page spoils no other. A leading UTF-8 byte-order mark is dropped; line
+// ends stay as they are.
 QString DecodeText(const QByteArray& bytes);
 // One byte a character, always.
 QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray EncodeWindows1252(const QString& text);  // '?' for what it cannot hold
+
+// Opens a plain file (or a link to one) for reading. Anything else, a FIFO
+// or a device, is never opened, so nothing waits on it: false, with the
+// reason in *error, as for a file that cannot be opened.
+bool OpenForReading(QFile& file, QString* error);
 
 // Reads the whole file. On failure returns false and puts the platform's
 // error text into *error; *contents is then left alone.
@@ -22,7 +33,9 @@ bool ReadWholeFile(const QString& path, QByteArray* contents, QString* error);
 bool ReadTextFile(const QString& path, QString* text, QString* error);
 
 // Writes the whole file or nothing: the target is replaced only once every
-// byte is on disk. On failure returns false with the platform's error text.
+// byte is on disk. On failure returns false with the platform's error text
+// (the system's own where the platform has none). A FIFO or a device of
+// that name is never written over.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* error);
 
 // Splits at CR LF, LF or CR; a final line end starts no further line.
