@@ -153,6 +153,11 @@ struct RunState {
     // pool for the whole run when the program reads it (DIV10R); empty
     // otherwise.
     std::string DivRemainder;
+    // The byte that keeps the first of two values an IF condition calls for
+    // (two of READ and GETDATA, or two of DIV10 and DIV10R) while the second
+    // is computed: a temporary of its own, made at the first such condition
+    // and shared by all of them; empty while none needs it.
+    std::string ConditionFirstValue;
 
     // Error state.
     bool Flag_Error = false;
