@@ -353,6 +353,10 @@ class Translator {
     void ConfigurePorts();
     void CollectDataArea();
 
+    // ---- block_scan.cpp: blocks that cross, and statements outside every
+    // routine, refused before any pass pairs the blocks.
+    void CheckBlockNesting();
+
     // ---- structure passes: select_case.cpp, subroutines.cpp, logic_split.cpp
     void ExpandSelectCase();
     bool ExpandSelectBlock(int start);  // false when it reported an error
