@@ -59,6 +59,7 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
         if (!CheckGotoRoutines()) return;     // labels.cpp
         if (!PairSubBlocks()) return;         // subroutines.cpp
         if (!CheckCallDepth()) return;        // subroutines.cpp
+        if (!CheckInterruptHalts()) return;   // subroutines.cpp
         if (!PairForLoops()) return;          // for_loops.cpp
         if (!PairDoLoops()) return;           // do_loops.cpp
         if (!PairIfBlocks()) return;          // if_blocks.cpp

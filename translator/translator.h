@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "line_store.h"
@@ -168,6 +169,8 @@ struct RunState {
     // in while it runs.
     std::vector<std::string> GotoRoutines;
     std::string StatementRoutine;
+    // Each STOP and END that stands in a SUB: the SUB's label and the statement.
+    std::vector<std::pair<std::string, std::string>> RoutineHalts;
     bool Flag_TableFull = false;  // a fixed table overflowed in this run (reported once)
 
     // The run's input and output.
@@ -389,6 +392,7 @@ class Translator {
     bool PairBlocks(const BlockMarkers& markers, const BlockTranslator& translate);
     bool PairSubBlocks();                                        // subroutines.cpp
     bool CheckCallDepth();                                       // subroutines.cpp
+    bool CheckInterruptHalts();                                  // subroutines.cpp
     void TranslateSubBlock(int header, int end);                 // subroutines.cpp
     bool PairForLoops();                                         // for_loops.cpp
     void TranslateForNext(int forLine, int nextLine);            // for_loops.cpp

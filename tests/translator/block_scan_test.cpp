@@ -166,4 +166,55 @@ TEST(OutsideEveryRoutine, OnlyDeclarationsFollowTheMainProgram) {
     EXPECT_FALSE(accepted.flagError) << accepted.asmText;
 }
 
+TEST(InterruptRoutines, NeitherStopNorEndInWhatAnInterruptRuns) {
+    const char* const sleeping =
+        ": il micro si fermerebbe dentro l'interrupt, con le interrupt sospese, e il programma "
+        "main resterebbe fermo\r\n---istruzione---\r\n";
+    const std::string stopInRoutine =
+        std::string("<*> ERRORE : STOP non \xC3\xA8 ammesso nella routine di interrupt H") +
+        sleeping + "STOP";
+    const std::string endInChain =
+        std::string(
+            "<*> ERRORE : END non \xC3\xA8 ammesso nella subroutine L, chiamata dalla routine di "
+            "interrupt H (H -> K -> L)") +
+        sleeping + "END";
+    const std::string stopInSubWithParameters =
+        std::string(
+            "<*> ERRORE : STOP non \xC3\xA8 ammesso nella subroutine M1, chiamata dalla routine "
+            "di interrupt H (H -> M1)") +
+        sleeping + "STOP";
+    const std::string stopInSharedSub =
+        std::string(
+            "<*> ERRORE : STOP non \xC3\xA8 ammesso nella subroutine P, chiamata dalla routine "
+            "di interrupt H (H -> P)") +
+        sleeping + "STOP";
+    ExpectRows({
+        {"STOP in the timer routine",
+         "ON TIMER INTERRUPT CALL H\nX = 1\nSTOP\nEND\nSUB H\nX = X + 1\nEND SUB",
+         "ON TIMER INTERRUPT CALL H\nX = 1\nSTOP\nEND\nSUB H\nX = X + 1\nIF X = 9 THEN STOP\n"
+         "END SUB",
+         stopInRoutine.c_str()},
+        {"END in a subroutine the external routine reaches through another",
+         "ON EXTERNAL INTERRUPT CALL H\nCALL K\nEND\nSUB H\nCALL K\nEND SUB\nSUB K\nCALL L\n"
+         "END SUB\nSUB L\nX = 1\nEND SUB",
+         "ON EXTERNAL INTERRUPT CALL H\nCALL K\nEND\nSUB H\nCALL K\nEND SUB\nSUB K\nCALL L\n"
+         "END SUB\nSUB L\nIF X = 1 THEN END\nEND SUB",
+         endInChain.c_str()},
+        {"STOP in a subroutine with a parameter that the line routine calls",
+         "ON LINE INTERRUPT CALL H\nCALL M(X)\nSTOP\nEND\nSUB H\nCALL M(Y)\nEND SUB\n"
+         "SUB M(N)\nX = N\nEND SUB",
+         "ON LINE INTERRUPT CALL H\nCALL M(X)\nEND\nSUB H\nCALL M(Y)\nEND SUB\n"
+         "SUB M(N)\nX = N\nSTOP\nEND SUB",
+         stopInSubWithParameters.c_str()},
+        // STOP and END in a subroutine that only the main program calls; the
+        // routine calling it too.
+        {"a subroutine of the main program that the routine calls too",
+         "ON TIMER INTERRUPT CALL H\nCALL P\nEND\nSUB H\nX = 1\nEND SUB\n"
+         "SUB P\nIF Y = 1 THEN STOP\nIF Y = 2 THEN END\nEND SUB",
+         "ON TIMER INTERRUPT CALL H\nCALL P\nEND\nSUB H\nCALL P\nEND SUB\n"
+         "SUB P\nIF Y = 1 THEN STOP\nIF Y = 2 THEN END\nEND SUB",
+         stopInSharedSub.c_str()},
+    });
+}
+
 }  // namespace
