@@ -45,7 +45,8 @@ constexpr BlockWords kBlocks[] = {
     {Block::kDo, "chiude un ciclo DO", "il ciclo DO", "LOOP"},
     {Block::kIf, "chiude un blocco IF", "il blocco IF", "END IF"},
     {Block::kSelect, "chiude un blocco SELECT CASE", "il blocco SELECT CASE", "END SELECT"},
-    {Block::kSub, "chiude una subroutine", "la subroutine", "END SUB"},
+    // Only ever the outermost block: no message names it as the one to close first.
+    {Block::kSub, "chiude una subroutine", "il blocco SUB", "END SUB"},
 };
 
 const BlockWords& WordsOf(Block block) {
