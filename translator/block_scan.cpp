@@ -106,8 +106,12 @@ bool Continues(std::string_view line, Block& block) {
 
 // What may stand outside every routine after the main program: the
 // declarations, which give no code where they stand. DIM, CONST, SYMBOL,
-// CONFIG and DATA are empty lines by now.
+// CONFIG and DATA are empty lines by now, but for those their passes did not
+// reach (written after the first IF), which keep the report they get.
 bool IsDeclaration(std::string_view line) {
+    for (std::string_view word : {"DIM ", "CONST ", "SYMBOL ", "CONFIG ", "DATA "}) {
+        if (StartsWith(line, word)) return true;
+    }
     return StartsWith(line, "ON TIMER INTERRUPT CALL ") ||
            StartsWith(line, "ON EXTERNAL INTERRUPT CALL ") ||
            StartsWith(line, "ON LINE INTERRUPT CALL ") || StartsWith(line, "SET INIT TIMER TO");

@@ -164,6 +164,10 @@ TEST(OutsideEveryRoutine, OnlyDeclarationsFollowTheMainProgram) {
               "CONFIG B0 AS OUTPUT\nON TIMER INTERRUPT CALL Q\nSET INIT TIMER TO 100\n\n' fine\n");
     const auto accepted = t.TranslateProgram(Program(declarations.c_str()), "");
     EXPECT_FALSE(accepted.flagError) << accepted.asmText;
+    // A DATA the DATA pass does not reach (after the first IF) keeps its report.
+    const std::string lateData = "IF X = 1 THEN Y = 2\n" + typed("", "DATA 1, 2");
+    EXPECT_EQ(t.TranslateProgram(Program(lateData.c_str()), "").asmText,
+              "<*> ERRORE : Istruzione non risolta\r\n---istruzione---\r\nDATA 1, 2");
 }
 
 TEST(InterruptRoutines, NeitherStopNorEndInWhatAnInterruptRuns) {
