@@ -45,6 +45,7 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
         DeclareVariables();         // declarations.cpp   skipped after an error
         ConfigurePorts();           // ports_config.cpp   skipped after an error
         CollectDataArea();          // data_area.cpp      skipped after an error
+        CheckBlockNesting();        // block_scan.cpp     skipped after an error
         ExpandSelectCase();         // select_case.cpp    runs after an error too
         ResolveSubsAndCalls();      // subroutines.cpp    skipped after an error
         HoldDivideRemainder();      // library.cpp        runs after an error too
@@ -58,6 +59,7 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
         if (!CheckGotoRoutines()) return;     // labels.cpp
         if (!PairSubBlocks()) return;         // subroutines.cpp
         if (!CheckCallDepth()) return;        // subroutines.cpp
+        if (!CheckInterruptHalts()) return;   // subroutines.cpp
         if (!PairForLoops()) return;          // for_loops.cpp
         if (!PairDoLoops()) return;           // do_loops.cpp
         if (!PairIfBlocks()) return;          // if_blocks.cpp

@@ -184,14 +184,28 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
 
 // Special functions in IF conditions are computed into a byte first:
 // "IF DIV10(X) THEN" becomes "W#D1 = DIV10(X)" and "IF W#D1 <> 0 THEN".
+//
+// A condition may call two of them, one on each side of the comparison.
+// Each value then needs a byte of its own until the test: the second call
+// would write over the first value where both go through the same byte
+// (READ and GETDATA both through "W#VLTx", two divide functions through the
+// temporary the first one gave back, which the divide routine works in).
+// The first value of such a pair goes into a temporary that nothing else
+// writes. The divide functions are taken in the order they are written, so
+// that a DIV10R reads the remainder of the division written before it.
 void Translator::HoistIfFunctions() {
     static const char* const kFunctions[] = {"DIV10(", "DIV10R(", "READ(", "GETDATA("};
+    const auto divides = [](std::string_view function) { return function[0] == 'D'; };
     for (int k = 1; k <= NoInput(); ++k) {
         if (!StartsWith(Line(k), "IF ")) continue;
         for (const char* function : kFunctions) {
             const std::string statement = Line(k);
             const int p = InStr(statement, function);
             if (p == 0) continue;
+            if (StartsWith(statement, "IF ") && function == kFunctions[0]) {
+                const int remainder = InStr(statement, kFunctions[1]);
+                if (remainder != 0 && remainder < p) continue;  // DIV10R first
+            }
             const int open = p + static_cast<int>(std::char_traits<char>::length(function)) - 1;
             int q = InStr(statement, ")", open + 1);
             if (q == 0) q = static_cast<int>(statement.size());
@@ -207,13 +221,31 @@ void Translator::HoistIfFunctions() {
                     return;
                 }
             }
+            const std::string before = Mid(statement, 1, p - 1);
+            const std::string after = Mid(statement, q + 1);
+            // A call of the same kind left in the condition would write over this value.
+            bool pair = false;
+            if (StartsWith(statement, "IF ")) {
+                for (const char* other : kFunctions) {
+                    if (divides(other) == divides(function) &&
+                        (text::Contains(before, other) || text::Contains(after, other))) {
+                        pair = true;
+                    }
+                }
+            }
             if (!InsertLines(k, 1)) return;
-            const bool dynamic = function[0] == 'D';
-            const std::string t = dynamic ? NewDynamicVar() : std::string("W#VLTx");
+            const bool dynamic = divides(function) && !pair;
+            std::string t;
+            if (pair) {
+                if (S.ConditionFirstValue.empty()) S.ConditionFirstValue = NewTempVar();
+                t = S.ConditionFirstValue;
+            } else {
+                t = dynamic ? NewDynamicVar() : std::string("W#VLTx");
+            }
             if (!compares) {
                 Line(k + 1) = "IF " + t + " <> 0 THEN";
             } else {
-                Line(k + 1) = Mid(statement, 1, p - 1) + t + Mid(statement, q + 1);
+                Line(k + 1) = before + t + after;
             }
             Line(k) = t + " = " + call;
             if (dynamic) FreeDynamicVar(t);

@@ -147,11 +147,13 @@ void Translator::TranslateStatement(int k) {
             }
             break;
         case Family::kEnd:
+            if (!S.StatementRoutine.empty()) S.RoutineHalts.push_back({S.StatementRoutine, "END"});
             if (!InsertLines(k, 1)) return;
             Line(k) = Instruction("SLEEP");
             Line(k + 1) = Instruction("GOTO $-1");
             break;
         case Family::kStop: {
+            if (!S.StatementRoutine.empty()) S.RoutineHalts.push_back({S.StatementRoutine, "STOP"});
             // An interrupt that wakes the chip runs only after the word that
             // follows SLEEP: a NOP there, so that the next statement sees
             // what the handler did. Before END (END IF places only a label)

@@ -339,4 +339,53 @@ bool Translator::CheckCallDepth() {
     return true;
 }
 
+// An interrupt handler runs with the interrupts held until its return: a
+// STOP or END in it, or in a subroutine it reaches through its calls, would
+// put the chip to sleep inside the interrupt, and the main program would
+// stay where it was interrupted.
+bool Translator::CheckInterruptHalts() {
+    if (S.RoutineHalts.empty()) return true;
+    std::map<std::string, std::vector<std::string>> callees;
+    for (const std::string& pair : S.ArrayCALL) {
+        const int arrow = InStr(pair, "->");
+        if (arrow == 0) continue;
+        callees[Mid(pair, 1, arrow - 1)].push_back(Mid(pair, arrow + 2));
+    }
+    for (const std::string& handler : InterruptHandlers()) {
+        // The routines the handler reaches, each with the one that calls it
+        // (none for the handler itself).
+        std::map<std::string, std::string> caller = {{handler, ""}};
+        std::vector<std::string> pending = {handler};
+        while (!pending.empty()) {
+            const std::string routine = pending.back();
+            pending.pop_back();
+            const auto it = callees.find(routine);
+            if (it == callees.end()) continue;
+            for (const std::string& callee : it->second) {
+                if (caller.emplace(callee, routine).second) pending.push_back(callee);
+            }
+        }
+        for (const auto& [routine, statement] : S.RoutineHalts) {
+            const auto at = caller.find(routine);
+            if (at == caller.end()) continue;
+            std::string place;
+            if (at->second.empty()) {
+                place = "nella routine di interrupt " + routine;
+            } else {
+                std::string chain = routine;
+                for (auto up = at; !up->second.empty(); up = caller.find(up->second)) {
+                    chain = up->second + " -> " + chain;
+                }
+                place = "nella subroutine " + routine + ", chiamata dalla routine di interrupt " +
+                        handler + " (" + chain + ")";
+            }
+            return Refuse(statement, statement + " non \xE8 ammesso " + place +
+                                         ": il micro si fermerebbe dentro l'interrupt, con le "
+                                         "interrupt sospese, e il programma main resterebbe "
+                                         "fermo");
+        }
+    }
+    return true;
+}
+
 }  // namespace tavolux

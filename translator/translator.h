@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "line_store.h"
@@ -153,6 +154,11 @@ struct RunState {
     // pool for the whole run when the program reads it (DIV10R); empty
     // otherwise.
     std::string DivRemainder;
+    // The byte that keeps the first of two values an IF condition calls for
+    // (two of READ and GETDATA, or two of DIV10 and DIV10R) while the second
+    // is computed: a temporary of its own, made at the first such condition
+    // and shared by all of them; empty while none needs it.
+    std::string ConditionFirstValue;
 
     // Error state.
     bool Flag_Error = false;
@@ -163,6 +169,8 @@ struct RunState {
     // in while it runs.
     std::vector<std::string> GotoRoutines;
     std::string StatementRoutine;
+    // Each STOP and END that stands in a SUB: the SUB's label and the statement.
+    std::vector<std::pair<std::string, std::string>> RoutineHalts;
     bool Flag_TableFull = false;  // a fixed table overflowed in this run (reported once)
 
     // The run's input and output.
@@ -348,6 +356,10 @@ class Translator {
     void ConfigurePorts();
     void CollectDataArea();
 
+    // ---- block_scan.cpp: blocks that cross, and statements outside every
+    // routine, refused before any pass pairs the blocks.
+    void CheckBlockNesting();
+
     // ---- structure passes: select_case.cpp, subroutines.cpp, logic_split.cpp
     void ExpandSelectCase();
     bool ExpandSelectBlock(int start);  // false when it reported an error
@@ -380,6 +392,7 @@ class Translator {
     bool PairBlocks(const BlockMarkers& markers, const BlockTranslator& translate);
     bool PairSubBlocks();                                        // subroutines.cpp
     bool CheckCallDepth();                                       // subroutines.cpp
+    bool CheckInterruptHalts();                                  // subroutines.cpp
     void TranslateSubBlock(int header, int end);                 // subroutines.cpp
     bool PairForLoops();                                         // for_loops.cpp
     void TranslateForNext(int forLine, int nextLine);            // for_loops.cpp

@@ -53,11 +53,14 @@ TEST(GotoRoutines, AGotoLandsOnlyInItsOwnRoutine) {
          "<*> ERRORE : GOTO verso un'altra routine: l'etichetta FUORI \xC3\xA8 nel programma main, "
          "il GOTO nella subroutine S. GOTO salta solo dentro la propria routine; una "
          "subroutine si esegue con CALL.\r\n---istruzione---\r\nGOTO FUORI"},
-        {"to main program code written between two SUBs",
+        // Between two SUBs is no routine at all: the label is refused where it stands.
+        {"to a label written between two SUBs",
          "CALL S\nEND\nSUB S\nGOTO TRA\nEND SUB\nTRA:\nSUB T\nEND SUB",
-         "<*> ERRORE : GOTO verso un'altra routine: l'etichetta TRA \xC3\xA8 nel programma main, "
-         "il GOTO nella subroutine S. GOTO salta solo dentro la propria routine; una "
-         "subroutine si esegue con CALL.\r\n---istruzione---\r\nGOTO TRA"},
+         "<*> ERRORE : Istruzione fuori da ogni routine, che non verrebbe mai eseguita: istruzioni "
+         "ed etichette stanno nel programma main, prima delle subroutine, o dentro una "
+         "subroutine, tra SUB ed END SUB. Tra una subroutine e l'altra e dopo l'ultima possono "
+         "stare solo dichiarazioni (DIM, CONST, SYMBOL, CONFIG, DATA, ON ... INTERRUPT CALL, SET "
+         "INIT TIMER TO)\r\n---istruzione---\r\nTRA:"},
     };
     tavolux::Translator t;
     for (const GotoCase& c : cases) {
