@@ -37,18 +37,20 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
 
     const auto run = [this]() {
         // Source, declaration and structure passes, back to back, so that one
-        // run can collect several reports. After an error the passes marked
-        // "skipped" do nothing (each tests Flag_Error as it starts); the
-        // others run all the same. Then an error ends the run.
-        PreprocessSource();         // prepass.cpp
-        ExpandConstants();          // constants.cpp      skipped after an error
-        DeclareVariables();         // declarations.cpp   skipped after an error
-        ConfigurePorts();           // ports_config.cpp   skipped after an error
-        CollectDataArea();          // data_area.cpp      skipped after an error
-        ExpandSelectCase();         // select_case.cpp    runs after an error too
-        ResolveSubsAndCalls();      // subroutines.cpp    skipped after an error
-        HoldDivideRemainder();      // library.cpp        runs after an error too
-        SplitLogicalExpressions();  // logic_split.cpp    runs after an error too
+        // run can collect several reports: after an error only the passes
+        // marked "also after an error" run. Then an error ends the run.
+        const auto unlessError = [this](void (Translator::*pass)()) {
+            if (!S.Flag_Error) (this->*pass)();
+        };
+        PreprocessSource();                             // prepass.cpp
+        unlessError(&Translator::ExpandConstants);      // constants.cpp
+        unlessError(&Translator::DeclareVariables);     // declarations.cpp
+        unlessError(&Translator::ConfigurePorts);       // ports_config.cpp
+        unlessError(&Translator::CollectDataArea);      // data_area.cpp
+        ExpandSelectCase();                             // select_case.cpp  also after an error
+        unlessError(&Translator::ResolveSubsAndCalls);  // subroutines.cpp
+        HoldDivideRemainder();                          // library.cpp      also after an error
+        SplitLogicalExpressions();                      // logic_split.cpp  also after an error
         if (S.Flag_Error) return;
 
         // From here on the first error ends the run.

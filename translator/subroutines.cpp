@@ -97,8 +97,6 @@ std::string CalleeOf(const std::string& line) {
 }  // namespace
 
 void Translator::ResolveSubsAndCalls() {
-    if (S.Flag_Error) return;
-
     // Headers: one row each, and the parameter count appended to the name.
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string line = Line(k);
