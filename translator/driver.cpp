@@ -56,6 +56,7 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
         // From here on the first error ends the run.
         HoistIfFunctions();  // if_blocks.cpp: DIV10, READ... out of IF conditions
         if (S.Flag_Error) return;
+        SurveyInterrupts();  // interrupt_sources.cpp: routines, prescaler, inline OPTION
         if (!TranslateStatements()) return;   // each statement to statements.cpp
         if (!CheckGotoRoutines()) return;     // labels.cpp
         if (!PairSubBlocks()) return;         // subroutines.cpp
@@ -68,11 +69,11 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
         if (!CheckLabelNames()) return;       // labels.cpp
 
         // Output: the assembly text, then the statistics of a good run.
-        CompactLines();     // line_ops.cpp
-        OptimizeLabels();   // label_optimiser.cpp
-        WriteAsmProgram();  // writer.cpp, library.cpp
-        if (S.Flag_Error) return;
-        BuildStatistics();  // statistics.cpp
+        CompactLines();            // line_ops.cpp
+        OptimizeLabels();          // label_optimiser.cpp
+        if (!LayOutRam()) return;  // writer.cpp: scratch and interrupt save bytes
+        WriteAsmProgram();         // writer.cpp, library.cpp
+        BuildStatistics();         // statistics.cpp
     };
     run();
 

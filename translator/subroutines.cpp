@@ -317,13 +317,13 @@ bool Translator::CheckCallDepth() {
         }
     }
     S.StackLevel = S.MaxCallDepth + 1;
-    if (!S.Flag_Interrupt) return true;
+    if (!S.Interrupts.Any()) return true;
 
     int mainLevel = 0;
     for (const std::string& callee : S.MainCallees) {
         mainLevel = std::max(mainLevel, 1 + depthFrom(callee));
     }
-    for (const std::string& handler : InterruptHandlers()) {
+    for (const std::string& handler : HandlerRoutines()) {
         const int level = mainLevel + 1 + 1 + depthFrom(handler);
         if (level > kStackLevels) {
             return Refuse({},
