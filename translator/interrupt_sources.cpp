@@ -17,7 +17,6 @@
 namespace tavolux {
 
 using text::Mid;
-using text::StartsWith;
 using text::Trim;
 
 namespace {
@@ -59,7 +58,7 @@ void Translator::SurveyInterrupts() {
     PrescalerOwners& owners = survey.prescaler;
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string& line = Line(k);
-        if (StartsWith(line, "ASM")) {
+        if (line.starts_with("ASM")) {
             int last = k;
             for (const std::string& word : InlineWords(k, last)) {
                 if (MayWriteOption(word)) survey.optionWrittenInline = true;
@@ -69,12 +68,12 @@ void Translator::SurveyInterrupts() {
         }
         for (const InterruptSourceRow& row : kInterruptSources) {
             const std::string_view prefix = row.handlerStatement;
-            if (StartsWith(line, prefix)) {
+            if (line.starts_with(prefix)) {
                 survey.handlers.push_back(
                     {row.source, Trim(Mid(line, static_cast<int>(prefix.size()) + 1))});
             }
         }
-        if (!StartsWith(line, kRateStatement)) continue;
+        if (!line.starts_with(kRateStatement)) continue;
         const std::optional<int> rate = TimerRateExponent(Mid(line, 19));
         if (!rate) continue;
         (*rate == 0 ? owners.watchdog : owners.timer) = true;
