@@ -131,7 +131,6 @@ struct OpenBlock {
 }  // namespace
 
 void Translator::CheckBlockNesting() {
-    if (S.Flag_Error) return;
     std::vector<OpenBlock> open;
     bool afterMain = false;  // a SUB has begun
     // "prima va chiuso con NEXT il ciclo FOR aperto da: FOR I = 1 TO 5"

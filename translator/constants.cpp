@@ -58,8 +58,6 @@ bool ReplaceWord(std::string& line, const std::string& name, const std::string& 
 }  // namespace
 
 void Translator::ExpandConstants() {
-    if (S.Flag_Error) return;
-
     // 1. Collecting, up to the first IF, FOR or DO line.
     std::vector<Definition> table;
     for (int k = 1; k <= NoInput(); ++k) {

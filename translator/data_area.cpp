@@ -12,8 +12,6 @@ namespace tavolux {
 using text::StartsWith;
 
 void Translator::CollectDataArea() {
-    if (S.Flag_Error) return;
-
     for (int k = 1; k <= NoInput(); ++k) {
         std::string& line = Line(k);
         if (StartsWith(line, "DATA ")) {

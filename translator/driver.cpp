@@ -37,24 +37,27 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
 
     const auto run = [this]() {
         // Source, declaration and structure passes, back to back, so that one
-        // run can collect several reports. After an error the passes marked
-        // "skipped" do nothing (each tests Flag_Error as it starts); the
-        // others run all the same. Then an error ends the run.
-        PreprocessSource();         // prepass.cpp
-        ExpandConstants();          // constants.cpp      skipped after an error
-        DeclareVariables();         // declarations.cpp   skipped after an error
-        ConfigurePorts();           // ports_config.cpp   skipped after an error
-        CollectDataArea();          // data_area.cpp      skipped after an error
-        CheckBlockNesting();        // block_scan.cpp     skipped after an error
-        ExpandSelectCase();         // select_case.cpp    runs after an error too
-        ResolveSubsAndCalls();      // subroutines.cpp    skipped after an error
-        HoldDivideRemainder();      // library.cpp        runs after an error too
-        SplitLogicalExpressions();  // logic_split.cpp    runs after an error too
+        // run can collect several reports: after an error only the passes
+        // marked "also after an error" run. Then an error ends the run.
+        const auto unlessError = [this](void (Translator::*pass)()) {
+            if (!S.Flag_Error) (this->*pass)();
+        };
+        PreprocessSource();                             // prepass.cpp
+        unlessError(&Translator::ExpandConstants);      // constants.cpp
+        unlessError(&Translator::DeclareVariables);     // declarations.cpp
+        unlessError(&Translator::ConfigurePorts);       // ports_config.cpp
+        unlessError(&Translator::CollectDataArea);      // data_area.cpp
+        unlessError(&Translator::CheckBlockNesting);    // block_scan.cpp
+        ExpandSelectCase();                             // select_case.cpp  also after an error
+        unlessError(&Translator::ResolveSubsAndCalls);  // subroutines.cpp
+        HoldDivideRemainder();                          // library.cpp      also after an error
+        SplitLogicalExpressions();                      // logic_split.cpp  also after an error
         if (S.Flag_Error) return;
 
         // From here on the first error ends the run.
         HoistIfFunctions();  // if_blocks.cpp: DIV10, READ... out of IF conditions
         if (S.Flag_Error) return;
+        SurveyInterrupts();  // interrupt_sources.cpp: routines, prescaler, inline OPTION
         if (!TranslateStatements()) return;   // each statement to statements.cpp
         if (!CheckGotoRoutines()) return;     // labels.cpp
         if (!PairSubBlocks()) return;         // subroutines.cpp
@@ -68,11 +71,11 @@ TranslationResult Translator::TranslateProgram(std::string_view basicText,
         if (!CheckLabelNames()) return;       // labels.cpp
 
         // Output: the assembly text, then the statistics of a good run.
-        CompactLines();     // line_ops.cpp
-        OptimizeLabels();   // label_optimiser.cpp
-        WriteAsmProgram();  // writer.cpp, library.cpp
-        if (S.Flag_Error) return;
-        BuildStatistics();  // statistics.cpp
+        CompactLines();            // line_ops.cpp
+        OptimizeLabels();          // label_optimiser.cpp
+        if (!LayOutRam()) return;  // writer.cpp: scratch and interrupt save bytes
+        WriteAsmProgram();         // writer.cpp, library.cpp
+        BuildStatistics();         // statistics.cpp
     };
     run();
 

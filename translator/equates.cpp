@@ -96,4 +96,15 @@ std::string_view EquateSpelling(std::string_view name) {
     return found == spellings.end() ? std::string_view() : found->second;
 }
 
+std::optional<int> EquateValue(std::string_view name) {
+    const std::string_view symbol = EquateSpelling(name);
+    if (symbol.empty()) return std::nullopt;
+    for (const std::span<const Equate> group : kGroups) {
+        for (const Equate& e : group) {
+            if (e.symbol == symbol) return e.value;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace tavolux

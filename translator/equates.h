@@ -4,6 +4,7 @@
 // program may take.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,9 @@ std::vector<std::string_view> EquateSymbols();
 // The symbol of the equates text that `name` is in some letter case
 // ("REG_STATUS" and "reg_status" give "Reg_Status"); empty when none is.
 std::string_view EquateSpelling(std::string_view name);
+
+// The value the equates text gives `name` in some letter case (a register's
+// address, a bit's number); nothing when it defines no such symbol.
+std::optional<int> EquateValue(std::string_view name);
 
 }  // namespace tavolux

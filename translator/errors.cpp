@@ -62,15 +62,6 @@ bool Translator::AddCallPair(std::string pair) {
     return true;
 }
 
-bool Translator::AddIntLine(std::string line) {
-    if (S.NoINT() >= kMaxInt) {
-        ReportTableFull("righe di gestione degli interrupt", kMaxInt);
-        return false;
-    }
-    S.ArrayINT.push_back(std::move(line));
-    return true;
-}
-
 bool Translator::AddDataValue(int value) {
     if (S.NoDATA() >= kMaxData) {
         ReportTableFull("valori DATA", kMaxData);

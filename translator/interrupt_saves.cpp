@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "equates.h"
+
 namespace tavolux {
 
 namespace {
@@ -416,6 +418,47 @@ std::vector<std::string> InterruptSharedBytes(const std::vector<std::string_view
         if (written[k] && used[k]) shared.push_back(analysis.Names()[k]);
     }
     return shared;
+}
+
+bool MayWriteRegister(std::string_view word, int address,
+                      const std::function<bool(std::string_view)>& isVariable) {
+    word = Trimmed(word);
+    const Op op = ReadOp(word);
+    if (op.flow == Flow::kUnknown) return true;
+    const std::string_view mnemonic = word.substr(0, word.find_first_of(" \t"));
+    // INDF (0x00 or 0x80) writes whatever FSR points to.
+    const auto inEitherBank = [address](int at) {
+        return (at & 0x7F) == (address & 0x7F) || (at & 0x7F) == 0x00;
+    };
+    if (SameLetters(mnemonic, "OPTION")) return address == 0x81;
+    if (SameLetters(mnemonic, "TRIS")) {
+        std::optional<int> port = EquateValue(op.operand);
+        if (!port) port = ReadNumber(op.operand);
+        return !port || ((*port | 0x80) == address);
+    }
+    if (!op.Writes()) return false;
+    // The register: a number or a name, perhaps with an offset after it.
+    const std::string_view operand = op.operand;
+    const size_t sign = operand.find_first_of("+-", 1);
+    const std::string_view base = Trimmed(operand.substr(0, sign));
+    int offset = 0;
+    if (sign != std::string_view::npos) {
+        const std::optional<int> n = ReadNumber(operand.substr(sign + 1));
+        if (!n) return true;
+        offset = operand[sign] == '+' ? *n : -*n;
+    }
+    if (base.empty()) return true;
+    const bool number = std::isdigit(static_cast<unsigned char>(base[0])) != 0 || base[0] == '.' ||
+                        (base.size() > 2 && base[1] == '\'');
+    if (number) {
+        const std::optional<int> at = ReadNumber(base);
+        return !at || inEitherBank(*at + offset);
+    }
+    // A name of the equates text names the register of its own bank.
+    if (const std::optional<int> at = EquateValue(base)) {
+        return *at + offset == address || ((*at + offset) & 0x7F) == 0x00;
+    }
+    return !isVariable(base) || offset != 0;
 }
 
 }  // namespace tavolux

@@ -13,6 +13,7 @@
 // with the program on purpose.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,17 @@ std::vector<std::string> InterruptSharedBytes(const std::vector<std::string_view
                                               size_t routinesFrom,
                                               const std::vector<std::string>& handlers,
                                               const std::vector<RamByte>& ram);
+
+// Whether an instruction word of inline assembly may write the special
+// register at `address` (0x81 for OPTION), read as the analysis reads words:
+// by the register's name in the equates text, which names the register of
+// its own bank (Reg_Option, not Reg_Tmr0); by its number in either bank
+// (0x01 or 0x81: the bank the word runs in is not followed); through INDF;
+// or, for OPTION and TRIS, by the instruction itself. What the reading
+// cannot bound counts as a write: a word that is no instruction, a name that
+// is neither a symbol of the equates text nor a variable (`isVariable`), an
+// offset from a variable.
+bool MayWriteRegister(std::string_view word, int address,
+                      const std::function<bool(std::string_view)>& isVariable);
 
 }  // namespace tavolux

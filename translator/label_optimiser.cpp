@@ -160,7 +160,7 @@ void Translator::OptimizeLabels() {
         }
     };
     for (int k = 1; k <= NoInput(); ++k) noteJumps(Line(k));
-    for (const std::string& line : S.ArrayINT) noteJumps(line);
+    for (std::string& routine : HandlerRoutines()) named.insert(std::move(routine));
     for (int k = 1; k <= NoInput(); ++k) {
         std::string& line = Line(k);
         if (!IsLabelLine(line)) continue;

@@ -56,6 +56,14 @@ std::string RoutinePlace(const std::string& routine) {
     return routine.empty() ? "nel programma main" : "nella subroutine " + routine;
 }
 
+// The report of a GOTO that leaves its routine.
+std::string GotoAcrossRoutines(const std::string& target, const std::string& labelRoutine,
+                               const std::string& gotoRoutine) {
+    return "GOTO verso un'altra routine: l'etichetta " + target + " \xE8 " +
+           RoutinePlace(labelRoutine) + ", il GOTO " + RoutinePlace(gotoRoutine) +
+           ". GOTO salta solo dentro la propria routine; una subroutine si esegue con CALL.";
+}
+
 }  // namespace
 
 void Translator::FollowRoutine(std::string_view line, std::string& routine) {
@@ -74,17 +82,24 @@ void Translator::FollowRoutine(std::string_view line, std::string& routine) {
 // Runs after the statements are translated, when every label of the
 // program and of inline assembly stands, and the SUB headers and END SUB
 // lines still mark where each routine begins and ends.
+//
+// Inline assembly is held to the same rule: its GOTO may not leave its
+// routine either, and its CALL may enter another routine only at its start,
+// a SUB's own label, so that the call-depth check sees the calls it makes.
+// A name that is no label of the program (a library routine, an address) is
+// left to the assembler.
 bool Translator::CheckGotoRoutines() {
-    // Without SUBs, and without GOTOs, everything stays in the main program.
-    if (S.NoSUB() == 0 || S.GotoTargets.empty()) return true;
-    // Where each label a GOTO names stands.
+    // Without SUBs, and without jumps, everything stays in the main program.
+    if (S.NoSUB() == 0 || (S.GotoTargets.empty() && S.InlineJumps.empty())) return true;
+    // Where each label a jump names stands.
     struct Place {
         int definitions = 0;
         std::string routine;
     };
     std::unordered_map<std::string_view, Place> places;
-    places.reserve(S.GotoTargets.size());
+    places.reserve(S.GotoTargets.size() + S.InlineJumps.size());
     for (const std::string& target : S.GotoTargets) places.try_emplace(target);
+    for (const InlineJump& jump : S.InlineJumps) places.try_emplace(jump.target);
     std::string routine;
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string& line = Line(k);
@@ -102,11 +117,22 @@ bool Translator::CheckGotoRoutines() {
         // Undefined and twice-defined labels are reported with the names.
         if (place.definitions != 1 || place.routine == S.GotoRoutines[g]) continue;
         return Refuse("GOTO " + target,
-                      "GOTO verso un'altra routine: l'etichetta " + target + " \xE8 " +
-                          RoutinePlace(place.routine) + ", il GOTO " +
-                          RoutinePlace(S.GotoRoutines[g]) +
-                          ". GOTO salta solo dentro la propria routine; una subroutine si "
-                          "esegue con CALL.");
+                      GotoAcrossRoutines(target, place.routine, S.GotoRoutines[g]));
+    }
+    for (const InlineJump& jump : S.InlineJumps) {
+        const Place& place = places[jump.target];
+        if (place.definitions != 1 || place.routine == jump.routine) continue;
+        if (jump.mnemonic == "GOTO") {
+            return Refuse(jump.statement,
+                          GotoAcrossRoutines(jump.target, place.routine, jump.routine));
+        }
+        // A CALL of a SUB by its own label is a call of the routine.
+        if (jump.target == place.routine) continue;
+        return Refuse(jump.statement,
+                      "CALL verso un'altra routine: l'etichetta " + jump.target + " \xE8 " +
+                          RoutinePlace(place.routine) + ", il CALL " + RoutinePlace(jump.routine) +
+                          ". Un CALL salta solo dentro la propria routine, oppure all'inizio di "
+                          "una subroutine, con il suo nome.");
     }
     return true;
 }

@@ -16,7 +16,6 @@ using text::StartsWith;
 using text::Trim;
 
 void Translator::ConfigurePorts() {
-    if (S.Flag_Error) return;
     std::array<bool, 2> configured{};
     std::array<int, 2> mask{};
     bool any = false;

@@ -110,6 +110,34 @@ std::string RespellEquates(const Translator& t, const std::string& asmText) {
     return out;
 }
 
+// The instruction of an inline text: what follows its label, if any.
+std::string InstructionOf(std::string_view inlineText) {
+    const size_t colon = inlineText.find(':');
+    return Trim(colon == std::string_view::npos ? inlineText : inlineText.substr(colon + 1));
+}
+
+// A character of a label as the assembler takes it.
+bool IsLabelCharacter(char c) {
+    return IsAsmWordCharacter(c) || static_cast<unsigned char>(c) > 127 || c == '#' || c == '.' ||
+           c == '?';
+}
+
+// The instruction of an inline text is SLEEP, or NOP (in any letter case:
+// the text between quotes keeps its case, and an instruction has none).
+bool IsInstruction(const std::string& inlineText, std::string_view mnemonic) {
+    const std::string instruction = InstructionOf(inlineText);
+    const size_t end = instruction.find(' ');
+    return text::UCase(instruction.substr(0, end)) == mnemonic;
+}
+
+bool IsSleep(const std::string& inlineText) {
+    return IsInstruction(inlineText, "SLEEP");
+}
+
+bool IsNop(const std::string& inlineText) {
+    return IsInstruction(inlineText, "NOP");
+}
+
 // An assembly line of inline text: a label line when it holds ":", an
 // instruction line otherwise.
 std::string AsmLine(const Translator& t, const std::string& asmText) {
@@ -152,35 +180,19 @@ void Translator::TranslateStatement(int k) {
             Line(k) = Instruction("SLEEP");
             Line(k + 1) = Instruction("GOTO $-1");
             break;
-        case Family::kStop: {
+        case Family::kStop:
             if (!S.StatementRoutine.empty()) S.RoutineHalts.push_back({S.StatementRoutine, "STOP"});
             // An interrupt that wakes the chip runs only after the word that
             // follows SLEEP: a NOP there, so that the next statement sees
-            // what the handler did. Before END (END IF places only a label)
-            // the next word is END's own SLEEP, and nothing comes after it.
-            int next = k + 1;
-            while (next <= NoInput() && (Line(next).empty() || Line(next) == "END IF")) ++next;
-            if (Line(next) == "END") {
+            // what the handler did.
+            if (WordAfterSleepIsSafe(k + 1)) {
                 Line(k) = Instruction("SLEEP");
             } else {
                 ReplaceWithInstructions(k, {"SLEEP", "NOP"});
             }
             break;
-        }
         case Family::kInlineAsm:
-            if (StartsWith(statement, "ASM(")) {
-                if (!EndsWith(statement, ")")) {
-                    ReportError("Controllare l'istruzione ASM: " + statement);
-                    return;
-                }
-                const std::string inner = text::ReplaceFirst(
-                    Trim(Mid(statement, 5, static_cast<int>(statement.size()) - 5)), "&H", "0x");
-                Line(k) = AsmLine(*this, inner);
-            } else if (StartsWith(statement, "ASM{")) {
-                TranslateInlineAsmBlock(k);
-            } else {
-                ReportError("Errore si sintassi, controllare : " + statement);
-            }
+            TranslateInlineAsm(k);
             break;
         case Family::kPortBits:
             TranslatePortStatement(k);
@@ -200,40 +212,145 @@ void Translator::TranslateStatement(int k) {
     }
 }
 
-// ASM{ ... }: from the statement's own slot to the first line that ends with "}".
-void Translator::TranslateInlineAsmBlock(int k) {
-    const std::string first = Line(k);
-    Line(k) = Mid(first, 5);
-    for (int j = k;; ++j) {
-        if (j > NoInput()) {
-            ReportError("Blocco di istruzioni ASM non chiuso tra parentesi {}");
+// Inline assembly is written as it stands, under the rules that hold for
+// the BASIC statements: a GOTO or CALL that names a label is noted for the
+// routine check, and a SLEEP gets the NOP that STOP gets.
+void Translator::TranslateInlineAsm(int k) {
+    const std::string statement = Line(k);
+    if (StartsWith(statement, "ASM(")) {
+        if (!EndsWith(statement, ")")) {
+            ReportError("Controllare l'istruzione ASM: " + statement);
             return;
         }
-        // A label line of the block is already finished assembly.
-        if (StartsWith(Line(j), "A>")) continue;
-        std::string t = Trim(Line(j));
+        const std::string inner = InlineText(statement);
+        Line(k) = AsmLine(*this, inner);
+        NoteInlineJump(inner, statement);
+        if (IsSleep(inner) && !WordAfterSleepIsSafe(k + 1)) {
+            if (!InsertLines(k + 1, 1)) return;
+            Line(k + 1) = Instruction("NOP");
+        }
+    } else if (StartsWith(statement, "ASM{")) {
+        TranslateInlineAsmBlock(k);
+    } else {
+        ReportError("Errore si sintassi, controllare : " + statement);
+    }
+}
+
+std::string Translator::InlineText(std::string_view statement) {
+    return text::ReplaceFirst(Trim(Mid(statement, 5, static_cast<int>(statement.size()) - 5)), "&H",
+                              "0x");
+}
+
+InlineBlock Translator::ReadInlineBlock(int k) {
+    InlineBlock block;
+    for (int j = k;; ++j) {
+        if (j > NoInput()) {
+            block.fault = InlineBlock::Fault::kUnclosed;
+            block.last = NoInput();
+            return block;
+        }
+        block.last = j;
+        // The first slot holds what follows "ASM{"; a label line of the
+        // block is already finished assembly.
+        const std::string raw = j == k ? Mid(Line(j), 5) : Line(j);
+        if (StartsWith(raw, "A>")) continue;
+        std::string t = Trim(raw);
         if (t.empty()) continue;
         t = text::ReplaceFirst(t, "&H", "0x");
         if (text::Contains(t, "{")) {
-            ReportError("Errore di sintassi, controllare le parentesi nell'istruzione: " + first);
-            return;
+            block.fault = InlineBlock::Fault::kOpenBrace;
+            return block;
         }
         if (t == "}") {
-            Line(j).clear();
-            return;
+            block.closingSlot = j;
+            return block;
         }
-        if (EndsWith(t, "}")) {
-            const std::string rest = text::RTrim(Mid(t, 1, static_cast<int>(t.size()) - 1));
-            Line(j) = AsmLine(*this, rest);
-            if (text::Contains(rest, "}")) ReportError("Errore si sintassi, controllare: " + first);
+        const bool closes = EndsWith(t, "}");
+        if (closes) t = text::RTrim(Mid(t, 1, static_cast<int>(t.size()) - 1));
+        const bool stray = text::Contains(t, "}");
+        block.lines.push_back({j, std::move(t)});
+        if (stray) block.fault = InlineBlock::Fault::kTextAfterBrace;
+        if (closes || stray) return block;
+    }
+}
+
+std::vector<std::string> Translator::InlineWords(int k, int& last) {
+    last = k;
+    const std::string& statement = Line(k);
+    if (StartsWith(statement, "ASM(")) return {InlineText(statement)};
+    if (!StartsWith(statement, "ASM{")) return {};
+    InlineBlock block = ReadInlineBlock(k);
+    last = block.last;
+    std::vector<std::string> words;
+    for (InlineLine& line : block.lines) words.push_back(std::move(line.text));
+    return words;
+}
+
+// ASM{ ... }: from the statement's own slot to the first line that ends with "}".
+void Translator::TranslateInlineAsmBlock(int k) {
+    const std::string first = Line(k);
+    const InlineBlock block = ReadInlineBlock(k);
+    Line(k) = Mid(first, 5);
+    for (const InlineLine& line : block.lines) {
+        Line(line.slot) = AsmLine(*this, line.text);
+        NoteInlineJump(line.text, line.text);
+    }
+    if (block.closingSlot != 0) Line(block.closingSlot).clear();
+    switch (block.fault) {
+        case InlineBlock::Fault::kOpenBrace:
+            ReportError("Errore di sintassi, controllare le parentesi nell'istruzione: " + first);
             return;
-        }
-        Line(j) = AsmLine(*this, t);
-        if (text::Contains(t, "}")) {
+        case InlineBlock::Fault::kTextAfterBrace:
             ReportError("Errore si sintassi, controllare: " + first);
             return;
-        }
+        case InlineBlock::Fault::kUnclosed:
+            ReportError("Blocco di istruzioni ASM non chiuso tra parentesi {}");
+            return;
+        case InlineBlock::Fault::kNone:
+            break;
     }
+    // A SLEEP gets its NOP unless the next word of the block, or after the
+    // block's last one the next statement, is one already. From the last
+    // line back, so that the slots of the lines before stay where they are.
+    for (size_t n = block.lines.size(); n-- > 0;) {
+        if (!IsSleep(block.lines[n].text)) continue;
+        const bool safe = n + 1 < block.lines.size() ? IsNop(block.lines[n + 1].text)
+                                                     : WordAfterSleepIsSafe(block.last + 1);
+        if (safe) continue;
+        const int at = block.lines[n].slot + 1;
+        if (!InsertLines(at, 1)) return;
+        Line(at) = Instruction("NOP");
+    }
+}
+
+// The word after a SLEEP runs, on a wake-up by an interrupt, before the
+// handler. Blank slots and END IF lines (which only place a label) are
+// passed over; END's own SLEEP is followed by nothing that runs.
+bool Translator::WordAfterSleepIsSafe(int next) {
+    while (next <= NoInput() && (Line(next).empty() || Line(next) == "END IF")) ++next;
+    if (next > NoInput()) return false;
+    if (Line(next) == "END") return true;
+    if (!StartsWith(Line(next), "ASM")) return false;
+    int last = next;
+    const std::vector<std::string> words = InlineWords(next, last);
+    return !words.empty() && IsNop(words.front());
+}
+
+// The label a GOTO or CALL of inline assembly names: the name its operand
+// begins with (a label, perhaps with an offset after it). Relative jumps
+// ("$-1") and numbers name none.
+void Translator::NoteInlineJump(const std::string& inlineText, const std::string& statement) {
+    const std::string instruction = InstructionOf(inlineText);
+    const std::string mnemonic = text::UCase(Mid(instruction, 1, 4));
+    if ((mnemonic != "GOTO" && mnemonic != "CALL") || instruction.size() < 5 ||
+        instruction[4] != ' ') {
+        return;
+    }
+    const std::string operand = Trim(Mid(instruction, 6));
+    size_t end = 0;
+    while (end < operand.size() && IsLabelCharacter(operand[end])) ++end;
+    if (end == 0 || (operand[0] >= '0' && operand[0] <= '9')) return;
+    S.InlineJumps.push_back({mnemonic, operand.substr(0, end), S.StatementRoutine, statement});
 }
 
 }  // namespace tavolux

@@ -97,8 +97,6 @@ std::string CalleeOf(const std::string& line) {
 }  // namespace
 
 void Translator::ResolveSubsAndCalls() {
-    if (S.Flag_Error) return;
-
     // Headers: one row each, and the parameter count appended to the name.
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string line = Line(k);
@@ -319,13 +317,13 @@ bool Translator::CheckCallDepth() {
         }
     }
     S.StackLevel = S.MaxCallDepth + 1;
-    if (!S.Flag_Interrupt) return true;
+    if (!S.Interrupts.Any()) return true;
 
     int mainLevel = 0;
     for (const std::string& callee : S.MainCallees) {
         mainLevel = std::max(mainLevel, 1 + depthFrom(callee));
     }
-    for (const std::string& handler : InterruptHandlers()) {
+    for (const std::string& handler : HandlerRoutines()) {
         const int level = mainLevel + 1 + 1 + depthFrom(handler);
         if (level > kStackLevels) {
             return Refuse({},
@@ -351,7 +349,7 @@ bool Translator::CheckInterruptHalts() {
         if (arrow == 0) continue;
         callees[Mid(pair, 1, arrow - 1)].push_back(Mid(pair, arrow + 2));
     }
-    for (const std::string& handler : InterruptHandlers()) {
+    for (const std::string& handler : HandlerRoutines()) {
         // The routines the handler reaches, each with the one that calls it
         // (none for the handler itself).
         std::map<std::string, std::string> caller = {{handler, ""}};

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,7 @@ inline constexpr int kMaxInput = 3000;
 inline constexpr int kMaxFat = 100;
 inline constexpr int kMaxSub = 50;
 inline constexpr int kMaxCall = 100;
-inline constexpr int kMaxInt = 30;
+inline constexpr int kMaxInt = 30;  // lines of the interrupt dispatcher
 inline constexpr int kMaxData = 252;
 inline constexpr int kMaxDataValues = 250;  // the values a program may give in DATA
 inline constexpr int kMaxConfig = 20;
@@ -81,18 +82,130 @@ inline std::string FreeDynVarPool() {
 // change of B4-B7.
 enum class InterruptSource { kTimer, kExternal, kLine };
 
-// What the timer and interrupt statements need to know of the whole
-// program: which sources have a handler (an ON ... INTERRUPT CALL anywhere
-// in it); the owners the prescaler may have when a SET TIMER RATE TO runs,
-// the watchdog, which holds it from reset, and the timer, which the
-// start-up gives it to when there is a timer handler; and whether the
-// watchdog may get the rate 1:1 or 1:2 with it.
-struct TimerSurvey {
-    // By source: the timer, the external interrupt on B0, the change of B4-B7.
-    std::array<bool, 3> handlers{};
-    bool prescalerWithTimer = false;
-    bool prescalerWithWatchdog = false;
+// One interrupt source as the translator uses it (interrupt_sources.cpp
+// holds the table of the three): the statements that name it, and its two
+// bits of INTCON. Its flag is raised by its event whether the source is on
+// or not; its enable bit lets the flag interrupt.
+struct InterruptSourceRow {
+    InterruptSource source;
+    const char* handlerStatement;  // "ON TIMER INTERRUPT CALL ", with its routine after it
+    const char* switchOn;          // the statement that switches the source on
+    const char* switchOff;         // the one that switches it off
+    const char* flagBit;           // INTCON's bit raised by the event
+    const char* enableBit;         // INTCON's bit that enables the interrupt
+    bool reloadsTimer;             // the dispatcher loads TMR0 again after the routine
+    bool readsPortB;               // a read of port B ends a change before the flag is cleared
+};
+
+// A routine named by ON ... INTERRUPT CALL, and the source that runs it.
+struct InterruptHandler {
+    InterruptSource source;
+    std::string routine;
+};
+
+// The two owners the prescaler can have.
+enum class PrescalerOwner { kTimer, kWatchdog };
+
+// Who may hold the prescaler: the watchdog, which holds it from reset, and
+// the timer; and whether the watchdog may have it with the rate 1:1 or 1:2.
+struct PrescalerOwners {
+    bool timer = false;
+    bool watchdog = false;
     bool lowWatchdogRate = false;
+};
+
+// The instructions that give the prescaler to another owner, where the
+// owner may change: the part that runs in bank 0, before the switch to
+// bank 1, and the part in bank 1, the write of OPTION's PSA bit included.
+struct PrescalerHandOver {
+    std::vector<std::string> inBank0;
+    std::vector<std::string> inBank1;
+};
+
+// The interrupt sources and the timer as the whole program uses them, for
+// the statements and the writer. The survey step (SurveyInterrupts) reads
+// the program once, before its statements are translated: the routines,
+// the prescaler's possible owners, inline assembly that writes OPTION. The
+// statements then set the reload value and the dispatcher's exit label,
+// each when it is translated, so that their reports keep the program's
+// order.
+struct InterruptSurvey {
+    // In the order of their statements, the dispatcher's order; a source
+    // may have more than one.
+    std::vector<InterruptHandler> handlers;
+    // Where a SET TIMER RATE TO may run: the watchdog holds the prescaler
+    // from reset, the start-up gives it to the timer when there is a timer
+    // routine, and each rate statement gives it to one of them.
+    PrescalerOwners prescaler;
+    // A write to OPTION in inline assembly: the owner and the rate may then
+    // be anything.
+    bool optionWrittenInline = false;
+
+    // Set by SET INIT TIMER TO: the value the timer restarts from after each
+    // overflow, a number or a variable.
+    int InitTimerValue = 0;
+    std::string InitTimerVar;
+    int NoInitTimer = 0;  // 8-bit unsigned in use
+    // The dispatcher's common exit, made at the first ON ... INTERRUPT CALL;
+    // and the dispatcher lines its statements have claimed so far.
+    std::string LabelEndINT;
+    int dispatcherLines = 0;
+
+    bool Any() const { return !handlers.empty(); }
+    bool HasHandler(InterruptSource source) const {
+        for (const InterruptHandler& h : handlers) {
+            if (h.source == source) return true;
+        }
+        return false;
+    }
+};
+
+// A GOTO or CALL written in inline assembly: the label it names (the name
+// its operand begins with), the routine it stands in (empty for the main
+// program) and the inline text as the program gives it, for a report.
+struct InlineJump {
+    std::string mnemonic;  // "GOTO" or "CALL"
+    std::string target;
+    std::string routine;
+    std::string statement;
+};
+
+// The statement that sets the timer's prescaler, with its rate after it.
+inline constexpr const char* kRateStatement = "SET TIMER RATE TO ";
+
+// One line of an ASM{ } block as its translation reads it: the slot, and the
+// text with the blanks around it and a closing "}" taken off ("&H" read as
+// "0x" once).
+struct InlineLine {
+    int slot = 0;
+    std::string text;
+};
+
+// An ASM{ } block: from its statement to the first line that ends with "}".
+// A line the pre-pass already made a label ("A>LOOP:") is no text of it.
+struct InlineBlock {
+    enum class Fault {
+        kNone,
+        kOpenBrace,       // a "{" inside the block
+        kTextAfterBrace,  // a "}" with more text after it
+        kUnclosed,        // no line ends with "}"
+    };
+    std::vector<InlineLine> lines;  // up to the fault, when there is one
+    int closingSlot = 0;            // a line that is only "}", 0 when none
+    int last = 0;                   // the last slot read
+    Fault fault = Fault::kNone;
+};
+
+// What the interrupt entry keeps beside the variables, as the RAM layout
+// step decides it: the bytes that hold W, STATUS and the scratch bytes while
+// a handler runs, and each byte the handlers may change under the code they
+// interrupt with the byte that keeps it.
+struct EntrySaves {
+    std::string w, status, scratch, scratch2;  // scratch2 only with a two-counter WAIT
+    std::vector<std::string> shared;
+    std::vector<std::string> kept;  // kept[k] keeps shared[k]
+    // The EEPROM is shared, and so is a write in progress.
+    bool guardedWrite = false;
 };
 
 // What one run builds. Every run starts again from these values: the reset
@@ -117,19 +230,8 @@ struct RunState {
     int StackLevel = 1;
 
     // Interrupts, timer and delays.
-    std::vector<std::string> ArrayINT;
-    int NoINT() const { return static_cast<int>(ArrayINT.size()); }
-    std::string LabelEndINT;
-    bool Flag_Interrupt = false;
-    bool Flag_IntTimer = false;
-    bool Flag_IntLine = false;
-    bool Flag_IntExternal = false;
-    int InitTimerValue = 0;
-    std::string InitTimerVar;
-    int NoInitTimer = 0;  // 8-bit unsigned in use
-    // Read from the whole program when the first timer or interrupt
-    // statement is translated, while all of them stand as written.
-    std::optional<TimerSurvey> Timers;
+    InterruptSurvey Interrupts;
+    EntrySaves Saves;
     bool Flag_WaitDouble = false;
 
     // DATA values and port set-up.
@@ -171,6 +273,9 @@ struct RunState {
     std::string StatementRoutine;
     // Each STOP and END that stands in a SUB: the SUB's label and the statement.
     std::vector<std::pair<std::string, std::string>> RoutineHalts;
+    // The GOTO and CALL words of inline assembly that name a label, with
+    // their routine and the text that holds them, for the same check.
+    std::vector<InlineJump> InlineJumps;
     bool Flag_TableFull = false;  // a fixed table overflowed in this run (reported once)
 
     // The run's input and output.
@@ -292,7 +397,6 @@ class Translator {
     bool AddFatRow(std::string name, std::string type, std::string size);
     bool AddSubRow(std::string name, std::string count, std::string params);
     bool AddCallPair(std::string pair);
-    bool AddIntLine(std::string line);
     bool AddDataValue(int value);
     bool AddConfigLine(std::string line);
 
@@ -369,18 +473,29 @@ class Translator {
 
     // ---- statements.cpp: the dispatcher, flow and inline assembly --------
     void TranslateStatement(int k);
+    void TranslateInlineAsm(int k);
     void TranslateInlineAsmBlock(int k);
+    InlineBlock ReadInlineBlock(int k);
+    // The text of ASM(...): inside the parentheses, without the blanks around
+    // it, "&H" read as "0x" once.
+    static std::string InlineText(std::string_view statement);
+    // The inline texts of the statement in slot k, ASM(...) or a whole ASM{ }
+    // block, in order; `last` gets the statement's last slot.
+    std::vector<std::string> InlineWords(int k, int& last);
+    // Notes a GOTO or CALL of an inline text for the routine check.
+    void NoteInlineJump(const std::string& text, const std::string& statement);
+    // A SLEEP before the statement in slot `next` wants no NOP after it: the
+    // word that follows is a NOP already, or END's own SLEEP.
+    bool WordAfterSleepIsSafe(int next);
 
     // ---- the statement families: port_statements.cpp, timer_statements.cpp,
     // shift_wait.cpp, write_eeprom.cpp. Each replaces the statement in slot k.
     void TranslatePortStatement(int k);
     void TranslateTimerStatement(int k);
-    // The instructions that switch a source's interrupt on, at start-up and
-    // by the statements. A flag is raised by its event whether its source is
-    // on or not: it is cleared first, so that an event that came while the
-    // source was off does not run the handler; for B4-B7 a read of port B
-    // first ends a change that came meanwhile.
-    static std::vector<std::string> SwitchOnLines(InterruptSource source);
+    // The exponent R of SET TIMER RATE TO r ("1/2" to "1/256", or a whole
+    // number from 0 to 8): the prescaler's rate is 1:2 to the power R, and
+    // R = 0 leaves the timer without it. Nothing for any other r.
+    static std::optional<int> TimerRateExponent(std::string_view r);
     void TranslateShiftRotate(int k);
     void TranslateWait(int k);
     void TranslateWrite(int k);
@@ -412,9 +527,43 @@ class Translator {
     std::vector<std::string> FloatConstantLines(const std::string& target,
                                                 std::string_view constant);
 
+    // ---- interrupt_sources.cpp: the three sources and what the program does
+    // with them, read by the statements and the writer ----------------------
+  public:
+    static std::span<const InterruptSourceRow> InterruptSources();
+    static const InterruptSourceRow& SourceRow(InterruptSource source);
+    // The instructions that switch a source's interrupt on, at start-up and
+    // by the statements. A flag is raised by its event whether its source is
+    // on or not: it is cleared first, so that an event that came while the
+    // source was off does not run the handler; for B4-B7 a read of port B
+    // first ends a change that came meanwhile.
+    static std::vector<std::string> SwitchOnLines(InterruptSource source);
+    // The instructions that give the prescaler to `to`, from the owners it
+    // may have there.
+    static PrescalerHandOver HandOverPrescaler(PrescalerOwner to, const PrescalerOwners& from);
+
+  private:
+    void SurveyInterrupts();
+    bool MayWriteOption(std::string_view word) const;
+    // One routine's entry of the dispatcher, and the whole dispatcher.
+    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler) const;
+    std::vector<std::string> DispatcherLines() const;
+    // The routines the dispatcher calls, in its order.
+    std::vector<std::string> HandlerRoutines() const;
+    std::vector<std::string> InterruptStartUpLines() const;
+
     // ---- label_optimiser.cpp, writer.cpp, library.cpp ----------------------
     void OptimizeLabels();
+    // Lays out the RAM beside the variables (scratch bytes, the interrupt
+    // entry's save bytes) and checks that it ends within the chip's registers.
+    bool LayOutRam();
     void WriteAsmProgram();
+    void WriteHeader();
+    void WriteEquates();
+    void WriteResetAndInterruptEntry();
+    void WriteInterruptEntry();
+    void WriteStartUp();
+    void WriteProgramLines();
     void EmitLine(std::string_view line);
     void WriteDataTable();
     // The guarded write routine serves a program whose interrupt handlers
@@ -425,8 +574,6 @@ class Translator {
     // writer.cpp, with interrupt_saves.cpp: the bytes the interrupt entry keeps beside W,
     // STATUS and the scratch bytes, for the program as it will be written.
     std::vector<std::string> FindInterruptSaves();
-    // The routines the interrupt dispatcher calls, in its order.
-    std::vector<std::string> InterruptHandlers() const;
     void HoldDivideRemainder();
     DivideBytes TakeDivideBytes();
     void ReturnDivideBytes(const DivideBytes& bytes);

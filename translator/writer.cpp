@@ -1,6 +1,6 @@
-// The assembly program writer: header, equates, reset and interrupt vectors,
-// DATA table, port set-up, interrupt enables, the program, the library
-// routines and END.
+// The assembly program writer: the RAM layout, decided first, then the text:
+// header, equates, reset and interrupt vectors, DATA table, port set-up,
+// interrupt enables, the program, the library routines and END.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -35,19 +35,8 @@ int RowBytes(const FatRow& row) {
 // The code the chip will hold, the labels the dispatcher calls and the RAM
 // layout, handed to the analysis. The library routines are taken with the
 // divide bytes they will be written with.
-std::vector<std::string> Translator::InterruptHandlers() const {
-    std::vector<std::string> handlers;
-    for (const std::string& line : S.ArrayINT) {
-        const std::string instruction = text::LTrim(line);
-        if (text::StartsWith(instruction, "CALL ")) {
-            handlers.push_back(text::Trim(instruction.substr(5)));
-        }
-    }
-    return handlers;
-}
-
 std::vector<std::string> Translator::FindInterruptSaves() {
-    const std::vector<std::string> handlers = InterruptHandlers();
+    const std::vector<std::string> handlers = HandlerRoutines();
     if (handlers.empty()) return {};
     const std::vector<std::string> library = LibraryRoutineLines(false);
     const std::vector<std::string> table = DataTableLines();
@@ -73,55 +62,62 @@ void Translator::EmitLine(std::string_view line) {
     S.AsmText += "\r\n";
 }
 
-void Translator::WriteAsmProgram() {
-    if (S.Flag_Error) return;
-    S.AsmText.clear();
-
-    // 1. Header.
-    EmitLine("        Title \"BASIC to PIC Translator\"");
-    EmitLine("        Include \"PIC16F84.DEF\"");
-
-    // 2. Scratch and interrupt save bytes.
+// The scratch bytes, then with interrupt routines the bytes the entry keeps:
+// W, STATUS and the scratch bytes in any case (scratch2 for a two-counter
+// WAIT), and beside them each byte the routines may write under the
+// interrupted code, with a save byte of its own. These lie beyond the bytes
+// kept out of the DIM budget, so the RAM they take counts as used. All of it
+// must end within the chip's general-purpose registers (RamMax of them from
+// RamStart, the last 0x4F): past them the program would use registers that
+// do not exist, and no program is written.
+bool Translator::LayOutRam() {
     AddFatRow("W#VLTx", "BYTE", "1");
     if (S.Flag_WaitDouble) AddFatRow("W#VLTy", "BYTE", "1");
-    // s1 to s3 keep W, STATUS and W#VLTx while the handler runs; s4 keeps
-    // W#VLTy when a two-counter WAIT uses it.
-    std::string s1, s2, s3, s4;
-    if (S.Flag_Interrupt) {
-        s1 = NewTempVar();
-        s2 = NewTempVar();
-        s3 = NewTempVar();
-        if (S.Flag_WaitDouble) s4 = NewTempVar();
-    }
-    // Beside them, each byte the handlers may write under the interrupted
-    // code gets a save byte of its own (kept[k] for shared[k]). They lie
-    // beyond the bytes kept out of the DIM budget, so the RAM they take
-    // counts as used.
-    const std::vector<std::string> shared =
-        S.Flag_Interrupt ? FindInterruptSaves() : std::vector<std::string>{};
-    std::vector<std::string> kept;
-    for (size_t k = 0; k < shared.size() && !S.Flag_Error; ++k) kept.push_back(NewTempVar());
-    S.RamUsed += static_cast<int>(kept.size());
-    // When the EEPROM is shared, so is a write in progress.
-    const bool guardedWrite = std::find(shared.begin(), shared.end(), "Reg_Eeadr") != shared.end();
-    if (S.Flag_Error) return;
-
-    // The variables, temporaries, scratch and save bytes must end within the
-    // chip's general-purpose registers, 0x0C to 0x4F: past them the program
-    // would use registers that do not exist. Then no program is written.
-    {
-        long long end = S.RamStart;
-        for (const FatRow& row : S.FAT) {
-            end += RowBytes(row);
+    EntrySaves& saves = S.Saves;
+    if (S.Interrupts.Any()) {
+        saves.w = NewTempVar();
+        saves.status = NewTempVar();
+        saves.scratch = NewTempVar();
+        if (S.Flag_WaitDouble) saves.scratch2 = NewTempVar();
+        saves.shared = FindInterruptSaves();
+        for (size_t k = 0; k < saves.shared.size() && !S.Flag_Error; ++k) {
+            saves.kept.push_back(NewTempVar());
         }
-        if (end - 1 > 0x4F) {
-            S.AsmText.clear();
-            Refuse({}, "Memoria RAM insufficiente: le variabili superano l'indirizzo 0x4F");
-            return;
-        }
+        S.RamUsed += static_cast<int>(saves.kept.size());
+        saves.guardedWrite =
+            std::find(saves.shared.begin(), saves.shared.end(), "Reg_Eeadr") != saves.shared.end();
     }
+    if (S.Flag_Error) return false;
 
-    // 3. One equate per variable, addresses in table order from RamStart.
+    long long end = S.RamStart;
+    for (const FatRow& row : S.FAT) end += RowBytes(row);
+    const int lastRegister = S.RamStart + S.RamMax - 1;
+    if (end - 1 > lastRegister) {
+        return Refuse({}, "Memoria RAM insufficiente: le variabili superano l'indirizzo " +
+                              FormatHexLiteral(lastRegister));
+    }
+    return true;
+}
+
+void Translator::WriteAsmProgram() {
+    S.AsmText.clear();
+    WriteHeader();
+    WriteEquates();
+    WriteResetAndInterruptEntry();  // with the DATA table
+    WriteStartUp();                 // ports, interrupt enables
+    WriteProgramLines();
+    WriteLibraryRoutines(S.Saves.guardedWrite);  // library.cpp
+    EmitLine("        END");
+    if (!S.Interrupts.Any()) EmitLine("");
+}
+
+void Translator::WriteHeader() {
+    EmitLine("        Title \"BASIC to PIC Translator\"");
+    EmitLine("        Include \"PIC16F84.DEF\"");
+}
+
+// One equate per variable, addresses in table order from RamStart.
+void Translator::WriteEquates() {
     size_t width = 8;
     for (const FatRow& row : S.FAT) width = std::max(width, row.name.size() + 1);
     int address = S.RamStart;
@@ -132,124 +128,88 @@ void Translator::WriteAsmProgram() {
                  "-Byte)");
         address += RowBytes(row);
     }
+}
 
-    // 4. Reset vector.
+// The reset vector; with interrupt routines the interrupt entry at address 4
+// after it, and the DATA table before the start of the main program.
+void Translator::WriteResetAndInterruptEntry() {
     EmitLine("        ORG 0");
-
     const bool hasData = S.NoDATA() > 0;
-    std::string start;
-    if (S.Flag_Interrupt || hasData) start = NewLabel();
-
-    if (S.Flag_Interrupt) {
-        // 5. Interrupt entry at address 4 and context save.
-        EmitLine("        GOTO " + start);
-        EmitLine("        NOP");
-        EmitLine("        NOP");
-        EmitLine("        NOP");
-        EmitLine("        MOVWF " + s1);
-        EmitLine("        SWAPF " + s1 + " , F");
-        EmitLine("        SWAPF Reg_Status , W");
-        EmitLine("        MOVWF " + s2);
-        EmitLine("        SWAPF W#VLTx , W");
-        EmitLine("        MOVWF " + s3);
-        if (!s4.empty()) {
-            EmitLine("        SWAPF W#VLTy , W");
-            EmitLine("        MOVWF " + s4);
-        }
-        // The interrupted program may be in bank 1; the handler runs in bank 0.
-        // Restoring STATUS at the end gives the program its bank back.
-        EmitLine("        BCF Reg_Status2, Bit_5");
-        // In bank 0 now, which EEDATA and EEADR need.
-        for (size_t k = 0; k < kept.size(); ++k) {
-            EmitLine("        MOVF " + shared[k] + " , W");
-            EmitLine("        MOVWF " + kept[k]);
-        }
-
-        // 6, 7. The dispatcher, with the timer reload value patched in.
-        for (int k = 1; k <= S.NoINT(); ++k) {
-            std::string& line = S.ArrayINT[static_cast<size_t>(k) - 1];
-            if (k < S.NoINT() &&
-                text::LTrim(S.ArrayINT[static_cast<size_t>(k)]) == "MOVWF Reg_Tmr0") {
-                line =
-                    IsVariable(S.InitTimerVar)
-                        ? "        MOVF " + S.InitTimerVar + " , W"
-                        : "        MOVLW 0x" + text::Hex(static_cast<unsigned>(S.InitTimerValue));
-            }
-            EmitLine(line);
-        }
-
-        // 8. Epilogue: the shared bytes back, then the scratch bytes, STATUS
-        // (and with it the bank) and W.
-        std::string label = S.LabelEndINT;
-        const auto emit = [&](const std::string& instruction) {
-            EmitLine(label.empty() ? "        " + instruction
-                                   : LabelAndInstruction(label, instruction));
-            label.clear();
-        };
-        for (size_t k = 0; k < kept.size(); ++k) {
-            emit("MOVF " + kept[k] + " , W");
-            emit("MOVWF " + shared[k]);
-        }
-        emit("SWAPF " + s3 + " , W");
-        EmitLine("        MOVWF W#VLTx");
-        if (!s4.empty()) {
-            EmitLine("        SWAPF " + s4 + " , W");
-            EmitLine("        MOVWF W#VLTy");
-        }
-        EmitLine("        SWAPF " + s2 + " , W");
-        EmitLine("        MOVWF Reg_Status");
-        EmitLine("        SWAPF " + s1 + " , W");
-        EmitLine("        RETFIE");
-
-        // 9. DATA table and the start of the main program.
+    if (!S.Interrupts.Any() && !hasData) return;
+    const std::string start = NewLabel();
+    EmitLine("        GOTO " + start);
+    if (S.Interrupts.Any()) {
+        WriteInterruptEntry();
         WriteDataTable();
         EmitLine(LabelAndInstruction(start, "NOP"));
-    } else if (hasData) {
-        // 10. Jump over the DATA table.
-        EmitLine("        GOTO " + start);
+    } else {
         WriteDataTable();
         EmitLine(start + ":");
     }
+}
 
-    // 11. Port set-up.
-    for (const std::string& line : S.ArrayCONFIG) EmitLine(line);
-
-    // 12. Interrupt enables. The timer takes the prescaler (1:256) from the
-    // watchdog, which holds it from reset: the watchdog is cleared before it
-    // loses the prescaler.
-    if (S.Flag_Interrupt) {
-        if (S.Flag_IntTimer) {
-            EmitLine("        BSF Reg_Status , Bit_5");
-            EmitLine("        BSF Reg_Option , Bit_0");
-            EmitLine("        BSF Reg_Option , Bit_1");
-            EmitLine("        BSF Reg_Option , Bit_2");
-            EmitLine("        CLRWDT");
-            EmitLine("        BCF Reg_Option , Bit_3");
-            EmitLine("        BSF Reg_Option , Bit_4");
-            EmitLine("        BCF Reg_Option , Bit_5");
-            EmitLine("        BCF Reg_Status2, Bit_5");
-            EmitLine("        CLRF Reg_Tmr0");
-        }
-        const std::pair<bool, InterruptSource> sources[] = {
-            {S.Flag_IntTimer, InterruptSource::kTimer},
-            {S.Flag_IntExternal, InterruptSource::kExternal},
-            {S.Flag_IntLine, InterruptSource::kLine}};
-        for (const auto& [on, source] : sources) {
-            if (!on) continue;
-            for (const std::string& line : SwitchOnLines(source)) EmitLine("        " + line);
-        }
-        EmitLine("        BSF Reg_Intcon , Bit_7");
+// The context save, the dispatcher and the way back.
+void Translator::WriteInterruptEntry() {
+    const EntrySaves& saves = S.Saves;
+    EmitLine("        NOP");
+    EmitLine("        NOP");
+    EmitLine("        NOP");
+    EmitLine("        MOVWF " + saves.w);
+    EmitLine("        SWAPF " + saves.w + " , F");
+    EmitLine("        SWAPF Reg_Status , W");
+    EmitLine("        MOVWF " + saves.status);
+    EmitLine("        SWAPF W#VLTx , W");
+    EmitLine("        MOVWF " + saves.scratch);
+    if (!saves.scratch2.empty()) {
+        EmitLine("        SWAPF W#VLTy , W");
+        EmitLine("        MOVWF " + saves.scratch2);
+    }
+    // The interrupted program may be in bank 1; the handler runs in bank 0.
+    // Restoring STATUS at the end gives the program its bank back.
+    EmitLine("        BCF Reg_Status2, Bit_5");
+    // In bank 0 now, which EEDATA and EEADR need.
+    for (size_t k = 0; k < saves.kept.size(); ++k) {
+        EmitLine("        MOVF " + saves.shared[k] + " , W");
+        EmitLine("        MOVWF " + saves.kept[k]);
     }
 
-    // 13. The program.
+    for (const std::string& line : DispatcherLines()) EmitLine(line);
+
+    // The shared bytes back, then the scratch bytes, STATUS (and with it the
+    // bank) and W. The dispatcher's exit label stands on the first line.
+    std::string label = S.Interrupts.LabelEndINT;
+    const auto emit = [&](const std::string& instruction) {
+        EmitLine(label.empty() ? "        " + instruction
+                               : LabelAndInstruction(label, instruction));
+        label.clear();
+    };
+    for (size_t k = 0; k < saves.kept.size(); ++k) {
+        emit("MOVF " + saves.kept[k] + " , W");
+        emit("MOVWF " + saves.shared[k]);
+    }
+    emit("SWAPF " + saves.scratch + " , W");
+    EmitLine("        MOVWF W#VLTx");
+    if (!saves.scratch2.empty()) {
+        EmitLine("        SWAPF " + saves.scratch2 + " , W");
+        EmitLine("        MOVWF W#VLTy");
+    }
+    EmitLine("        SWAPF " + saves.status + " , W");
+    EmitLine("        MOVWF Reg_Status");
+    EmitLine("        SWAPF " + saves.w + " , W");
+    EmitLine("        RETFIE");
+}
+
+// The port set-up, then the interrupt sources that have a routine.
+void Translator::WriteStartUp() {
+    for (const std::string& line : S.ArrayCONFIG) EmitLine(line);
+    if (!S.Interrupts.Any()) return;
+    for (const std::string& line : InterruptStartUpLines()) EmitLine(line);
+}
+
+void Translator::WriteProgramLines() {
     for (int k = 1; k <= NoInput(); ++k) {
         if (!Line(k).empty()) EmitLine(Line(k));
     }
-
-    // 14, 15. Library routines and the end.
-    WriteLibraryRoutines(guardedWrite);
-    EmitLine("        END");
-    if (!S.Flag_Interrupt) EmitLine("");
 }
 
 }  // namespace tavolux

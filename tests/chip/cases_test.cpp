@@ -59,6 +59,7 @@ struct Case {
     std::string script;  // the pin stimuli
     std::vector<std::pair<int, int>> eeprom;
     std::vector<Check> checks;
+    std::string refused;              // a piece of the report that must refuse the program
     std::string program;              // the lines after the header
     std::vector<std::string> faults;  // header lines that could not be read
 };
@@ -230,7 +231,8 @@ bool ReadDirective(const std::vector<std::string>& words, int line, const std::s
 // description in free text, then the CYCLES line, then nothing but
 // directives (a second apostrophe on a directive line starts a note).
 Case ReadCase(const std::string& text) {
-    static const std::set<std::string> kKeywords = {"CYCLES", "EXPECT", "PIN", "PULSES", "EEPROM"};
+    static const std::set<std::string> kKeywords = {"CYCLES", "EXPECT", "PIN",
+                                                    "PULSES", "EEPROM", "REFUSED"};
     Case c;
     std::set<std::string> pins;
     bool directives = false;
@@ -243,8 +245,21 @@ Case ReadCase(const std::string& text) {
         std::string content = text.substr(at + 1, end - at - 1);
         if (!content.empty() && content.back() == '\r') content.pop_back();
         at = end < text.size() ? end + 1 : end;
-        const std::vector<std::string> words = Words(content.substr(0, content.find('\'')));
+        std::vector<std::string> words = Words(content.substr(0, content.find('\'')));
         if (words.empty()) continue;
+        // REFUSED takes the rest of its line, apostrophes included: a report
+        // is Italian text.
+        if (words[0] == "REFUSED" && directives) {
+            const size_t text = content.find_first_not_of(' ', content.find("REFUSED") + 7);
+            if (!c.refused.empty() || text == std::string::npos) {
+                c.faults.push_back("line " + std::to_string(line) + ": REFUSED" +
+                                   " (not a directive as cases/README.md describes them)");
+            } else {
+                c.refused = content.substr(text);
+                while (!c.refused.empty() && c.refused.back() == ' ') c.refused.pop_back();
+            }
+            continue;
+        }
         std::string directive;
         for (const std::string& word : words) directive += " " + word;
         const std::string where = "line " + std::to_string(line) + ":" + directive;
@@ -322,6 +337,21 @@ TEST_P(ChipCase, RunsAsItsHeaderSays) {
     for (const std::string& fault : c.faults) ADD_FAILURE() << file << ": " << fault;
     if (!c.faults.empty()) return;
 
+    // A program the chip would run wrong must be refused, with its report.
+    // When it is translated all the same, it runs, so that the checks show
+    // what the chip does with it.
+    if (!c.refused.empty()) {
+        tavolux::Translator translator;
+        const auto result = translator.TranslateProgram(tavolux::testing::ToCrLf(c.program), "");
+        if (result.flagError) {
+            EXPECT_NE(result.asmText.find(c.refused), std::string::npos)
+                << file << ": the report is not the one the case names\n"
+                << result.asmText;
+            return;
+        }
+        ADD_FAILURE() << file << ": translated, where it must be refused with \"" << c.refused
+                      << "\"";
+    }
     const auto program = BuildForChip(c.program);
     if (!program.ok) return;
     std::string script = c.script;

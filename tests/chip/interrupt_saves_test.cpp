@@ -205,12 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
             40,
             1},
         // PCLATH again, where the main program's only use of it is a computed
-        // jump of its own, into a table of inline assembly; the handler sets a
-        // PCLATH bit and leaves it set.
+        // jump of its own, into a table of inline assembly (a SUB that inline
+        // assembly calls by its name); the handler sets a PCLATH bit and
+        // leaves it set.
         SharedWork{"ComputedJumpOfTheMainProgram",
                    WithHandler("DIM I AS BYTE\nDIM V AS BYTE\nDIM S AS BYTE\nDIM T AS BYTE\n",
                                "S = 0\nT = 0\nFOR I = 0 TO 30\n"
-                               "ASM{\nMOVF I , W\nANDLW 3\nCALL TBLM\nMOVWF V\n}\n"
+                               "ASM{\nMOVF I , W\nANDLW 3\nCALL TABELLA\nMOVWF V\n}\n"
                                "S = S + V\nT = T + S\nNEXT I\n",
                                "ASM(BSF Reg_Pclath , 0)\n",
                                "SUB TABELLA\nASM{\nTBLM: ADDWF Reg_Pcl , F\nRETLW 3\nRETLW 5\n"

@@ -167,13 +167,6 @@ TEST(CollectDataArea, NoDataNoValues) {
     EXPECT_EQ(p.State().NoDATA(), 0);
 }
 
-TEST(CollectDataArea, NothingAfterAnEarlierError) {
-    DataPass p;
-    p.State().Flag_Error = true;
-    EXPECT_TRUE(p.Collect({"DATA 1"}).empty());
-    EXPECT_EQ(p.Lines()[0], "DATA 1");
-}
-
 // After a whole run the values stay for the tables view.
 TEST(CollectDataArea, ValuesStayAfterARun) {
     Translator t;

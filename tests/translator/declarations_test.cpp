@@ -159,13 +159,6 @@ TEST(ExpandConstants, RunawayGrowthIsReported) {
         << p.Report();
 }
 
-TEST(ExpandConstants, NothingAfterAnEarlierError) {
-    Pass p;
-    p.State().Flag_Error = true;
-    EXPECT_EQ(p.Constants({"CONST A = 1", "Y = A"}),
-              (std::vector<std::string>{"CONST A = 1", "Y = A"}));
-}
-
 // ---- DIM --------------------------------------------------------------------
 
 TEST(DeclareVariables, RowsOfTheSpecifiedExamples) {
@@ -301,14 +294,6 @@ TEST(DeclareVariables, HundredRowsFitAndTheNextIsReported) {
     EXPECT_EQ(
         q.Report().rfind("<*> ERRORE : Programma troppo grande: superato il limite di 100", 0), 0u)
         << q.Report();
-}
-
-TEST(DeclareVariables, NothingAfterAnEarlierError) {
-    Pass p;
-    p.State().Flag_Error = true;
-    p.Dim({"DIM X AS BYTE"});
-    EXPECT_EQ(p.State().NoFAT(), 0);
-    EXPECT_EQ(p.Lines()[0], "DIM X AS BYTE");
 }
 
 // The reserved list checked against the assembler: every name the pass

@@ -62,6 +62,33 @@ TEST(ErrorReport, TwoReportsShareTheLineOfTheFirstStatement) {
     EXPECT_TRUE(a.State().Flag_Error);
 }
 
+// After a report the driver still runs the passes that may add reports of
+// their own (SELECT CASE, the logic split) and none of those that read
+// declarations: the CONST report is followed by the SELECT CASE one, and the
+// DIM, CONFIG, DATA and SUB lines stay as written, with their tables empty.
+TEST(TranslateProgram, AfterAReportOnlyThePassesThatMayAddReportsRun) {
+    tavolux::Translator t;
+    const auto r = t.TranslateProgram(
+        "CONST A\r\nDIM X AS BYTE\r\nCONFIG B0 AS INPUT\r\nDATA 1\r\nCALL M(1)\r\n"
+        "SELECT CASE X\r\nCASE 1\r\nEND\r\nSUB M(A)\r\nEND SUB\r\n",
+        "");
+    EXPECT_TRUE(r.flagError);
+    EXPECT_EQ(r.asmText,
+              "<*> ERRORE : Definizione errata di CONST/SYMBOL\r\n---istruzione---\r\nCONST A"
+              "<*> ERRORE : Istruzione 'Select Case' non chiusa\r\n---istruzione---\r\n"
+              "SELECT CASE X");
+    const tavolux::TranslatorState& s = t.State();
+    EXPECT_TRUE(s.FAT.empty());
+    EXPECT_TRUE(s.ArrayCONFIG.empty());
+    EXPECT_TRUE(s.ArrayDATA.empty());
+    EXPECT_TRUE(s.ArraySUB.empty());
+    std::vector<std::string> lines;
+    for (int k = 1; k <= s.NoInput(); ++k) lines.push_back(s.ArrayInput[k]);
+    EXPECT_EQ(lines, (std::vector<std::string>{"CONST A", "DIM X AS BYTE", "CONFIG B0 AS INPUT",
+                                               "DATA 1", "CALL M(1)", "SELECT CASE X", "CASE 1",
+                                               "END", "SUB M(A)", "END SUB"}));
+}
+
 TEST(TranslateProgram, GivesTheBasicTextBackEndedByCrLf) {
     tavolux::Translator t;
     EXPECT_EQ(t.TranslateProgram("END", "").basicText, "END\r\n");

@@ -24,11 +24,15 @@ class LabelOptimiser : public ::testing::Test {
   protected:
     LabelOptimiser() : access_(translator_) { access_.ResetRun(); }
 
-    Lines Optimise(const Lines& lines, const Lines& dispatcher = {}) {
+    // `handlers`: the routines the interrupt dispatcher calls.
+    Lines Optimise(const Lines& lines, const Lines& handlers = {}) {
         auto& state = access_.State();
         state.ArrayInput.Clear();
         for (const auto& line : lines) EXPECT_TRUE(state.ArrayInput.Append(line));
-        state.ArrayINT = dispatcher;
+        state.Interrupts.handlers.clear();
+        for (const auto& routine : handlers) {
+            state.Interrupts.handlers.push_back({tavolux::InterruptSource::kTimer, routine});
+        }
         access_.OptimizeLabels();
         Lines out;
         for (int k = 1; k <= state.ArrayInput.size(); ++k) out.push_back(state.ArrayInput[k]);
@@ -107,10 +111,8 @@ TEST_F(LabelOptimiser, LoopsOfLabelsKeepTheLabelTheyName) {
 TEST_F(LabelOptimiser, LabelsTheDispatcherCallsStay) {
     // The subroutine's own label is alone before a loop label: the program's
     // CALL moves on, the dispatcher's CALL still needs the label.
-    EXPECT_EQ(
-        Optimise({I("CALL TICK0"), "A>TICK0:", "A>@2:", I("NOP"), I("RETURN")},
-                 {"        BTFSS Reg_Intcon , Bit_2", "        GOTO $+7", "        CALL TICK0"}),
-        (Lines{I("CALL @2"), "A>TICK0:", "A>@2:     NOP", I("RETURN")}));
+    EXPECT_EQ(Optimise({I("CALL TICK0"), "A>TICK0:", "A>@2:", I("NOP"), I("RETURN")}, {"TICK0"}),
+              (Lines{I("CALL @2"), "A>TICK0:", "A>@2:     NOP", I("RETURN")}));
 }
 
 TEST_F(LabelOptimiser, RelativeJumpsAreNotThreaded) {

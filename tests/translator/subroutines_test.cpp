@@ -99,14 +99,6 @@ TEST_F(Subroutines, UnclosedParenthesesAreReported) {
     }
 }
 
-TEST_F(Subroutines, NothingHappensAfterAnEarlierError) {
-    Load({"SUB M(A)", "CALL M(1)"});
-    access_.State().Flag_Error = true;
-    access_.ResolveSubsAndCalls();
-    EXPECT_EQ(Store(), (Lines{"SUB M(A)", "CALL M(1)"}));
-    EXPECT_TRUE(access_.State().ArraySUB.empty());
-}
-
 TEST_F(Subroutines, BodyBecomesLabelAndReturnsAndRecordsEachCallOnce) {
     Load({"SUB M2", "A>        CALL N", "EXIT SUB", "A>        CALL N", "A>        CALL @@RD",
           "X = DIV10(Y)", "Z = DIV10R(0)", "W#VLTx = READ(3)", "X = GETDATA(2)", "WRITE 0, X",

@@ -28,7 +28,12 @@ class TranslatorTestAccess {
     void ExpandConstants() { t_.ExpandConstants(); }
     void DeclareVariables() { t_.DeclareVariables(); }
     void CollectDataArea() { t_.CollectDataArea(); }
+    bool LayOutRam() { return t_.LayOutRam(); }
     void WriteAsmProgram() { t_.WriteAsmProgram(); }
+    void SurveyInterrupts() { t_.SurveyInterrupts(); }
+    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler) {
+        return t_.DispatcherEntry(handler);
+    }
     std::string ConvertFloatToHex(float value) { return t_.ConvertFloatToHex(value); }
     static std::string ConvertBinToHex(std::string_view bits) {
         return Translator::ConvertBinToHex(bits);

@@ -24,16 +24,10 @@ std::string WriteProgram(bool waitDouble) {
     s.ArrayInput.Append("A>GESTORE:");
     s.ArrayInput.Append("A>        RETURN");
     s.ArraySUB = {{"GESTORE", "0", ""}};
-    s.Flag_Interrupt = s.Flag_IntExternal = true;
+    s.Interrupts.handlers = {{tavolux::InterruptSource::kExternal, "GESTORE"}};
     s.Flag_WaitDouble = waitDouble;
-    s.LabelEndINT = a.NewLabel();
-    s.ArrayINT = {"        BTFSS Reg_Intcon , Bit_1",
-                  "        GOTO $+6",
-                  "        BTFSS Reg_Intcon , Bit_4",
-                  "        GOTO $+4",
-                  "        CALL GESTORE",
-                  "        BCF Reg_Intcon , Bit_1",
-                  "        GOTO @1"};
+    s.Interrupts.LabelEndINT = a.NewLabel();
+    EXPECT_TRUE(a.LayOutRam());
     a.WriteAsmProgram();
     EXPECT_FALSE(s.Flag_Error) << s.AsmText;
     return s.AsmText;
@@ -107,9 +101,10 @@ class WriterRun {
   public:
     WriterRun() : a_(t_) { a_.ResetRun(); }
     tavolux::TranslatorState& State() { return a_.State(); }
-    // Writes the program and gives the text: the program or the report.
+    // Lays out the RAM and writes the program; gives the text: the program
+    // or the report.
     std::string Write() {
-        a_.WriteAsmProgram();
+        if (a_.LayOutRam()) a_.WriteAsmProgram();
         return a_.State().AsmText;
     }
 
@@ -136,7 +131,8 @@ TEST(WriterRam, PastTheLastRegisterIsReported) {
     w.State().FAT = {
         {"T", "BYTE", "61"}, {"W#D1", "BYTE", "1"}, {"W#D2", "BYTE", "1"}, {"W#D3", "BYTE", "1"}};
     w.State().Flag_WaitDouble = true;
-    w.State().Flag_Interrupt = true;  // three save bytes: 0x4E to 0x50
+    // An interrupt routine: three save bytes, 0x4E to 0x50.
+    w.State().Interrupts.handlers = {{tavolux::InterruptSource::kTimer, "T"}};
     w.State().CurrentStatement = "END";
     const std::string text = w.Write();
     EXPECT_TRUE(w.State().Flag_Error);
