@@ -281,7 +281,7 @@ void Form8::Form8_Command1_Click() {
     }
     if (r.status != BackupStatus::Done) {
         // Nothing was written; the note stays for another try.
-        Report(QStringLiteral("Errore: ") + r.error);
+        Report(QStringLiteral("La copia di backup non è stata salvata.\r\nErrore: ") + r.error);
         return;
     }
     LastBackupNumber = r.number;

@@ -4,6 +4,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 add_library(tavolux_shell_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/backup_archive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_errors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp

@@ -161,9 +161,10 @@ TEST_F(WindowFiles, ASaveThatRunsOutOfRoomKeepsTheProgramOnDisk) {
         f.Command2->click();
     }
     ASSERT_EQ(Seams::messages.size(), 1);
-    // Why, in the system's words.
-    EXPECT_EQ(Seams::messages[0], "Impossibile salvare il file " + Path("prog.bas") +
-                                      "\r\nErrore: " + QString::fromLocal8Bit(strerror(EFBIG)));
+    // Why, in Italian.
+    EXPECT_EQ(Seams::messages[0],
+              "Impossibile salvare il file " + Path("prog.bas") +
+                  "\r\nErrore: il file supera la dimensione massima consentita");
     EXPECT_EQ(Read(Path("prog.bas")), old);
     EXPECT_EQ(Globals().Flag_TestoModificato, 1);
     EXPECT_EQ(Globals().CurrentFile, Path("prog.bas"));
