@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -359,6 +360,9 @@ void Form1::Form1_Command6_Click() {
     in.screenHeight = static_cast<int>(PixelsToTwips(pixels.height()));
     in.paneLayout = g.PaneLayout;
     in.label2Top = label2TopTwips_;
+    in.twoColumns = twoColumns_;
+    // A caption needs its line and a few pixels of the button's edge.
+    in.minButtonHeight = PixelsToTwips(QFontMetrics(Command2->font()).height() + 4);
     LayoutResult r = ComputeLayout(in);
 
     resize(TwipsToPixels(r.windowWidth), TwipsToPixels(r.windowHeight));
@@ -369,15 +373,23 @@ void Form1::Form1_Command6_Click() {
 
     if (r.placeColumns) {
         label2TopTwips_ = r.label2Top;
+        twoColumns_ = r.twoColumns;
+        const int width = TwipsToPixels(kButtonWidth), height = TwipsToPixels(r.buttonHeight);
         Place(Label2, r.columnLeft, r.label2Top);
+        Label2->resize(width, TwipsToPixels(r.label2Height));
         QPushButton* bas[] = {Command2,  Command3, Command4,  Command7,
                               Command10, ProgTMR0, Command14, Command11};
-        for (size_t i = 0; i < r.basTops.size(); ++i) Place(bas[i], r.columnLeft, r.basTops[i]);
-        Place(Label1, r.columnLeft, r.label1Top);
+        for (size_t i = 0; i < r.basTops.size(); ++i) {
+            Place(bas[i], r.columnLeft, r.basTops[i]);
+            bas[i]->resize(width, height);
+        }
+        Place(Label1, r.asmColumnLeft, r.label1Top);
+        Label1->resize(width, TwipsToPixels(r.label1Height));
         QPushButton* asmColumn[] = {Command5, Command8,  Command9, Command1,
                                     Command6, Command12, Command13};
         for (size_t i = 0; i < r.asmTops.size(); ++i) {
-            Place(asmColumn[i], r.columnLeft, r.asmTops[i]);
+            Place(asmColumn[i], r.asmColumnLeft, r.asmTops[i]);
+            asmColumn[i]->resize(width, height);
         }
     }
     g.PaneLayout = r.nextLayout;

@@ -99,6 +99,7 @@ class Form1 : public QWidget {
 
     Translator translator_;
     double label2TopTwips_ = 0;
+    bool twoColumns_ = false;  // the first layout put the ASM column beside the BAS one
 };
 
 // Texts of the main window that more than one handler uses.

@@ -214,7 +214,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form8::mouseReleaseEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) Form8_Form_Click();
+    if (IsWindowBackground(this, event->position().toPoint())) Form8_Form_Click();
     QDialog::mouseReleaseEvent(event);
 }
 
