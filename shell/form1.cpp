@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,6 +49,8 @@ constexpr double kPaneFontSize = 14.25;
 constexpr double kButtonWidth = 1095, kButtonHeight = 405, kLabel2Height = 375;
 
 const QString kTitleSave = QStringLiteral("Salvataggio File");
+const QString kChangedOnDiskQuestion =
+    QStringLiteral("Il file è stato modificato da un altro programma. Sovrascriverlo?");
 
 QFont WindowFont() {
     QFont font(QStringLiteral("Times New Roman"));
@@ -231,9 +234,10 @@ void Form1::Form1_Form_Load(const QStringList& arguments) {
 
     QString caption = g.MainTitle;
     if (!g.CurrentFile.isEmpty()) {
-        QString text;
-        if (ReadTextFile(g.CurrentFile, &text, nullptr)) {
-            SetBasicText(text);
+        QByteArray bytes;
+        if (ReadWholeFile(g.CurrentFile, &bytes, nullptr)) {
+            SetBasicText(DecodeText(bytes));
+            g.CurrentFileStamp = ContentStamp(bytes);
             caption = g.CurrentFile;
         }
     }
@@ -423,16 +427,44 @@ Form1::SaveOutcome Form1::SaveBasicText() {
     if (IsBlank(text)) return SaveOutcome::Blank;
     const QString remembered = g.CurrentFile;
     const QString chosen = ChooseFile(kTitleSave, remembered);
-    if (chosen.isEmpty() || !ConfirmOverwrite(chosen, remembered)) return SaveOutcome::Cancelled;
+    if (chosen.isEmpty()) return SaveOutcome::Cancelled;
+    const SaveOutcome outcome = WriteBasicFile(chosen, remembered, text);
+    if (outcome != SaveOutcome::Saved) DropFileTheDialogMade(chosen);
+    return outcome;
+}
+
+Form1::SaveOutcome Form1::WriteBasicFile(const QString& chosen, const QString& remembered,
+                                         const QString& text) {
+    ShellGlobals& g = Globals();
+    if (!ConfirmOverwrite(chosen, remembered)) return SaveOutcome::Cancelled;
+    // The file open here was changed by another program meanwhile.
+    const bool madeNow = SamePath(chosen, g.SelectFileCreated);
+    if (!madeNow && SamePath(chosen, remembered) && !g.CurrentFileStamp.isEmpty() &&
+        ChangedSince(chosen, g.CurrentFileStamp) &&
+        !AskYesNo(this, kChangedOnDiskQuestion, QString(), DefaultAnswer::No)) {
+        return SaveOutcome::Cancelled;
+    }
+    const QByteArray bytes = text.toUtf8();
     QString error;
-    if (!WriteFileAtomically(chosen, text.toUtf8(), &error)) {
+    if (!WriteFileAtomically(chosen, bytes, &error)) {
         ShowMessage(QStringLiteral("Impossibile salvare il file ") + chosen +
                     QStringLiteral("\r\nErrore: ") + error);
         return SaveOutcome::Failed;
     }
     g.CurrentFile = chosen;
+    g.CurrentFileStamp = ContentStamp(bytes);
     g.Flag_TestoModificato = 0;
     return SaveOutcome::Saved;
+}
+
+// The empty file the file dialog made for a name that did not exist goes
+// again when nothing was written into it.
+void Form1::DropFileTheDialogMade(const QString& path) {
+    ShellGlobals& g = Globals();
+    if (g.SelectFileCreated.isEmpty() || !SamePath(path, g.SelectFileCreated)) return;
+    const QFileInfo made(path);
+    if (made.isFile() && !made.isSymLink() && made.size() == 0) QFile::remove(path);
+    g.SelectFileCreated.clear();
 }
 
 bool Form1::MayDiscardUnsavedText() {
@@ -458,14 +490,16 @@ void Form1::Form1_Command3_Click() {
     }
     const QString chosen = ChooseFile(QStringLiteral("Apertura File"), g.CurrentFile);
     if (chosen.isEmpty()) return;
-    QString text, error;
-    if (!ReadTextFile(chosen, &text, &error)) {
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(chosen, &bytes, &error)) {
         ShowMessage(QStringLiteral("Impossibile aprire il file ") + chosen +
                     QStringLiteral("\r\nErrore: ") + error);
         return;
     }
     g.CurrentFile = chosen;
-    SetBasicText(text);
+    g.CurrentFileStamp = ContentStamp(bytes);
+    SetBasicText(DecodeText(bytes));
     g.Flag_TestoModificato = 0;
     setWindowTitle(chosen);
     TextASM->clear();
@@ -477,6 +511,7 @@ void Form1::Form1_Command7_Click() {
     TextBasic->clear();
     TextASM->clear();
     g.CurrentFile.clear();
+    g.CurrentFileStamp.clear();
     setWindowTitle(g.MainTitle);
     g.Flag_TestoModificato = 0;
 }
@@ -495,9 +530,13 @@ void Form1::Form1_Command5_Click() {
                                    "il codice ASM non viene scritto su di esso."));
         return;
     }
-    if (!ConfirmOverwrite(chosen, QString())) return;
+    if (!ConfirmOverwrite(chosen, QString())) {
+        DropFileTheDialogMade(chosen);
+        return;
+    }
     QString error;
     if (!WriteFileAtomically(chosen, (text + QStringLiteral("\r\n")).toUtf8(), &error)) {
+        DropFileTheDialogMade(chosen);
         ShowMessage(QStringLiteral("Impossibile salvare il file ") + chosen +
                     QStringLiteral("\r\nErrore: ") + error);
     }
@@ -523,10 +562,12 @@ void Form1::Form1_Command9_Click() {
     if (SamePath(chosen, basicFile)) {
         error = QStringLiteral("il file è il programma BASIC corrente.");
     } else if (!ConfirmOverwrite(chosen, QString())) {
+        DropFileTheDialogMade(chosen);
         return;
     } else if (WriteFileAtomically(chosen, (equates + QStringLiteral("\r\n")).toUtf8(), &error)) {
         return;
     }
+    DropFileTheDialogMade(chosen);
     ShowMessage(QStringLiteral("Impossibile aprire il file ") + chosen +
                 QStringLiteral("\r\nErrore: ") + error);
     SetAsmText(equates);

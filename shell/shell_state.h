@@ -18,6 +18,9 @@ struct ShellGlobals {
 
     EditorSettings Editor;
     QString CurrentFile;  // the current BASIC file; also the file-dialog exchange
+    // The current file's bytes as the program last read or wrote them (see
+    // ContentStamp); empty when not known.
+    QByteArray CurrentFileStamp;
     QString BackupDir;
     QString TimerCalcFrequency, TimerCalcPrescaler, TimerCalcTMR0;
 
