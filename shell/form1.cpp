@@ -27,6 +27,7 @@
 #include "numbers.h"
 #include "platform.h"
 #include "printing.h"
+#include "recovery_file.h"
 #include "shell_state.h"
 #include "text_files.h"
 #include "widget_colors.h"
@@ -49,6 +50,8 @@ constexpr double kPaneFontSize = 14.25;
 constexpr double kButtonWidth = 1095, kButtonHeight = 405, kLabel2Height = 375;
 
 const QString kTitleSave = QStringLiteral("Salvataggio File");
+const QString kRecoverQuestion =
+    QStringLiteral("Recuperare il testo non salvato della sessione precedente?");
 const QString kChangedOnDiskQuestion =
     QStringLiteral("Il file è stato modificato da un altro programma. Sovrascriverlo?");
 
@@ -243,6 +246,63 @@ void Form1::Form1_Form_Load(const QStringList& arguments) {
     }
     setWindowTitle(caption);
     g.Flag_TestoModificato = 0;
+    OfferRecoveredText();
+}
+
+// ---- The end of a session ----------------------------------------------------
+
+void Form1::OfferRecoveredText() {
+    const QString folder = FindWorkDir();
+    if (folder.isEmpty()) return;
+    const QStringList left = LeftRecoveryFiles(folder, ProcessRunning);
+    if (left.isEmpty()) return;
+    const QString path = left.first();  // one a start; any other waits for the next
+    QString text, error;
+    if (!ReadTextFile(path, &text, &error)) {
+        ShowMessage(QStringLiteral("Impossibile leggere il testo non salvato della sessione "
+                                   "precedente, che resta nel file ") +
+                    path + QStringLiteral("\r\nErrore: ") + error);
+        return;
+    }
+    // Never silently: the text goes into the pane only with a Yes, and is
+    // thrown away only when the user says so twice.
+    bool take = AskYesNo(this, kRecoverQuestion);
+    if (!take && !AskToLoseUnsavedChanges(this)) take = true;
+    if (!take) {
+        QFile::remove(path);
+        return;
+    }
+    SetBasicText(text);
+    Globals().Flag_TestoModificato = 1;  // still not saved
+    // The file is this run's now: renamed after it, so no other program
+    // started meanwhile offers it too.
+    recoveryFile_ = NewRecoveryFilePath(folder, QCoreApplication::applicationPid());
+    if (!QFile::rename(path, recoveryFile_)) recoveryFile_ = path;
+}
+
+void Form1::KeepWorkForSessionEnd() {
+    ShellGlobals& g = Globals();
+    const QString text = BasicText();
+    if (g.Flag_TestoModificato != 0 && !IsBlank(text)) {
+        const QString folder = FindWorkDir();
+        if (recoveryFile_.isEmpty() && !folder.isEmpty()) {
+            recoveryFile_ = NewRecoveryFilePath(folder, QCoreApplication::applicationPid());
+        }
+        QString error = QStringLiteral("nessuna directory in cui si possa scrivere");
+        if (recoveryFile_.isEmpty() || !WriteFileAtomically(recoveryFile_, text.toUtf8(), &error)) {
+            qWarning("Tavolux: il testo non salvato non può essere conservato: %s",
+                     qUtf8Printable(error));
+        }
+    } else {
+        RemoveRecoveryFile();
+    }
+    QString error;
+    if (!WriteSettings(&error)) qWarning("Tavolux: %s", qUtf8Printable(error));
+}
+
+void Form1::RemoveRecoveryFile() {
+    if (!recoveryFile_.isEmpty()) QFile::remove(recoveryFile_);
+    recoveryFile_.clear();
 }
 
 void Form1::ApplyEditorSettings() {
@@ -454,6 +514,7 @@ Form1::SaveOutcome Form1::WriteBasicFile(const QString& chosen, const QString& r
     g.CurrentFile = chosen;
     g.CurrentFileStamp = ContentStamp(bytes);
     g.Flag_TestoModificato = 0;
+    RemoveRecoveryFile();
     return SaveOutcome::Saved;
 }
 
@@ -620,6 +681,7 @@ bool Form1::Form1_Form_Unload() {
     if (g.Flag_AppClosing) return true;
     if (!MayDiscardUnsavedText()) return false;
     SaveSettings();
+    RemoveRecoveryFile();  // what it held was saved, or the user let it go
     g.Flag_AppClosing = true;
     return true;
 }

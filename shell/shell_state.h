@@ -60,5 +60,8 @@ inline constexpr char kNoWorkDirForSettings[] =
 // working folder at all, said once a run).
 void LoadSettings(const PaneLook& basicPane, const PaneLook& asmPane);
 bool SaveSettings();
+// The same write, saying nothing: false with the reason in *error. For the
+// end of a session, when no window may wait for the user.
+bool WriteSettings(QString* error);
 
 }  // namespace tavolux::shell

@@ -11,6 +11,7 @@ add_library(tavolux_shell_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/palette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pane_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recovery_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_files.cpp)
 target_include_directories(tavolux_shell_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
