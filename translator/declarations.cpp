@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "basic_text.h"
 #include "equates.h"
+#include "numbers.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -110,13 +112,14 @@ struct TypeWord {
 constexpr std::array<TypeWord, 6> kTypes = {
     {{"BYTE", 1}, {"INTEGER", 2}, {"WORD", 2}, {"SINGLE", 4}, {"FLOAT", 4}, {"LONG", 8}}};
 
-// The element count of an array: a number (IsNumber) of at least 1. Counts
-// beyond the 16-bit range are refused as well, so that sizes and their sum
-// stay ordinary integers; such an array could never fit the budget anyway.
+// The element count of an array: a number of at least 1. Counts beyond the
+// 16-bit range are refused as well, so that sizes and their sum stay
+// ordinary integers; such an array could never fit the budget anyway.
 bool ReadElementCount(std::string_view text, double& count) {
-    if (!Translator::IsNumber(text)) return false;
-    count = text::Val(text);
-    return count >= 1 && count <= 32767;
+    const std::optional<double> value = numbers::Read(text);
+    if (!value || !numbers::InRange(*value, numbers::kElementCount)) return false;
+    count = *value;
+    return true;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "numbers.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -164,7 +165,7 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
         // Only "<=" and ">=" need the middle label, made after the frame's.
         const std::string m = (op == kLessEqual || op == kGreaterEqual) ? NewLabel() : "";
         if (IsNumber(right)) {
-            const auto k = NumberImmediate(right);
+            const auto k = numbers::ByteImmediate(right);
             if (!k) {
                 ReportError(kConstantNotAllowed);
                 return;

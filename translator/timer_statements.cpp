@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "numbers.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -134,15 +135,6 @@ std::vector<std::string> DispatcherEntry(Source source, const std::string& sub,
     return {};
 }
 
-// A whole number written with decimal digits only.
-std::optional<int> DigitsValue(const std::string& t) {
-    if (t.empty() || t.size() > 4) return std::nullopt;
-    for (char c : t) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    return std::stoi(t);
-}
-
 constexpr const char* kRateStatement = "SET TIMER RATE TO ";
 
 // The exponent R of SET TIMER RATE TO r: the prescaler's rate is 1:2 to the
@@ -153,9 +145,7 @@ std::optional<int> RateExponent(const std::string& r) {
     for (int n = 0; n < 8; ++n) {
         if (r == kRatios[n]) return n + 1;
     }
-    const std::optional<int> rate = DigitsValue(r);
-    if (!rate || *rate > 8) return std::nullopt;
-    return rate;
+    return numbers::Whole(r, numbers::kTimerRate);
 }
 
 }  // namespace
@@ -218,7 +208,7 @@ void Translator::TranslateTimerStatement(int k) {
         }
         const std::string x = Trim(Mid(statement, 18));
         if (IsNumber(x)) {
-            const auto value = text::ToIntInRange(text::Val(x), 0, 255);
+            const auto value = numbers::Whole(x, numbers::kUnsignedByte);
             if (!value) {
                 ReportError("Valore di inizializzazione timer non ammesso: " + statement);
                 return;

@@ -246,20 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
         DimCase{"DIM T[0] AS BYTE", kArray}, DimCase{"DIM T[-2] AS BYTE", kArray},
         DimCase{"DIM T[.5] AS BYTE", kArray}, DimCase{"DIM T[] AS BYTE", kArray},
         DimCase{"DIM T[N] AS BYTE", kArray}, DimCase{"DIM T[2+1] AS BYTE", kArray},
-        DimCase{"DIM T[05] AS BYTE", kArray}, DimCase{"DIM T[&H] AS BYTE", kArray},
-        DimCase{"DIM T[40000] AS BYTE", kArray}, DimCase{"DIM T[3]X AS BYTE", kArray},
-        DimCase{"DIM T[2][2] AS BYTE", kArray}));
+        DimCase{"DIM T[&H] AS BYTE", kArray}, DimCase{"DIM T[40000] AS BYTE", kArray},
+        DimCase{"DIM T[3]X AS BYTE", kArray}, DimCase{"DIM T[2][2] AS BYTE", kArray}));
 
 TEST(DeclareVariables, AcceptedNamesAndCounts) {
     Pass p;
     p.Dim({"DIM _X, A1_B, ELSEIF, LINEA, DOSE, STATUS AS BYTE", "DIM T[&H10], U[ 3 ] AS BYTE",
-           "DIM H[1.5] AS BYTE", "DIM G[2.5] AS BYTE"});
+           "DIM H[1.5] AS BYTE", "DIM G[2.5] AS BYTE", "DIM V[05] AS BYTE"});
     EXPECT_FALSE(p.State().Flag_Error) << p.Report();
-    ASSERT_EQ(p.State().NoFAT(), 10);
+    ASSERT_EQ(p.State().NoFAT(), 11);
     EXPECT_EQ(Row(p.State().FAT[6]), "T|BYTE|16");
     EXPECT_EQ(Row(p.State().FAT[7]), "U|BYTE|3");
     EXPECT_EQ(Row(p.State().FAT[8]), "H|BYTE|2");  // halves to even
     EXPECT_EQ(Row(p.State().FAT[9]), "G|BYTE|2");
+    EXPECT_EQ(Row(p.State().FAT[10]), "V|BYTE|5");  // a count is read as every number is
 }
 
 TEST(DeclareVariables, SixtyOneBytesPass) {
