@@ -47,6 +47,17 @@ constexpr std::string_view kDialectWords[] = {
 };
 static_assert(std::is_sorted(std::begin(kDialectWords), std::end(kDialectWords)));
 
+// The other words the statements are made of ("SET TIMER RATE TO", "SHIFT
+// LEFT", "DIM ... AS BYTE", "SWAP BINARY"...), and TMR0, the timer's
+// register the help names. A variable may take such a name; a CONST or
+// SYMBOL, whose name is replaced everywhere, may not.
+constexpr std::string_view kStatementWords[] = {
+    "BINARY", "BYTE",    "CARRY",    "CLOCK",     "DOWN", "EDGE", "EXTERNAL", "FLAG", "FLOAT",
+    "INIT",   "INTEGER", "INTERNAL", "INTERRUPT", "LEFT", "LINE", "LONG",     "OFF",  "PORT",
+    "RATE",   "RIGHT",   "SINGLE",   "TIMER",     "TMR0", "UP",   "WORD",
+};
+static_assert(std::is_sorted(std::begin(kStatementWords), std::end(kStatementWords)));
+
 // Words that gpasm (1.4, processor p16f84 or p16f84a) reads as something
 // other than a symbol when they stand first on a line or as an operand, so
 // that "NAME EQU 0x0C" followed by "MOVF NAME , W" does not assemble: the
@@ -136,6 +147,11 @@ bool Translator::IsReservedName(std::string_view name) {
 
 bool Translator::IsDialectWord(std::string_view name) {
     return std::binary_search(std::begin(kDialectWords), std::end(kDialectWords), name);
+}
+
+bool Translator::IsStatementWord(std::string_view name) {
+    return IsDialectWord(name) ||
+           std::binary_search(std::begin(kStatementWords), std::end(kStatementWords), name);
 }
 
 // True for a word that the assembler reads as something other than a symbol

@@ -325,6 +325,10 @@ class Translator {
     // True for a word the dialect reads as a statement, function, operator or
     // flag (declarations.cpp; exact, upper case).
     static bool IsDialectWord(std::string_view name);
+    // True for a dialect word and for every other word of the statements
+    // ("TIMER", "RATE", "LEFT", "BYTE"...), and for the register TMR0
+    // (declarations.cpp; exact, upper case).
+    static bool IsStatementWord(std::string_view name);
 
   private:
     // ---- prepass.cpp -------------------------------------------------------
