@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "numbers.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -497,9 +498,11 @@ class LineNormaliser {
         const std::string target = Trim(Between(s_, 8, comma));
         const std::string value = Trim(Mid(s_, comma + 1));
         if (!Translator::IsPinName(target)) return;
-        if (value == "0") {
+        // The value read as every number is: "00" and "-0" are 0, "01" is 1.
+        const std::optional<double> number = numbers::Read(value);
+        if (number == 0.0) {
             s_ = "RESET " + target;
-        } else if (value == "1") {
+        } else if (number == 1.0) {
             s_ = "SET " + target;
         } else {
             Add("IF " + value + "=0 THEN", false);
