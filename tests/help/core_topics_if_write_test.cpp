@@ -354,6 +354,9 @@ TEST(TopicsIfToWrite, ExampleLinesTranslate) {
         {"ShowTopicIf", {"Dim X as Byte", "~ IF (X>3) THEN", "X = 1", "End If", "END"}, {}, true},
         // One statement after THEN on a line.
         {"ShowTopicIf", {"Dim x, y, z as Byte", "~ IF x=3 Then y=9 : z=10", "END"}, {}, true},
+        // THEN is a word of its own, alone on the line or after a colon.
+        {"ShowTopicIf", {"Dim x, y as Byte", "~ IF x=3 Theny=9", "END"}, {}, true},
+        {"ShowTopicIf", {"Dim x, y as Byte", "x=1 : IF x=3 Theny=9", "END"}, {}, true},
         {"ShowTopicInput",
          {"Dim X as Byte", "Dim Y as Byte", "> X = Input( Line B3 )", "> Y = Input( port A )",
           "> IF Input(A3) = 1 Then ", "X = 1", "End If", "> IF Input(Line A3) Then ", "X = 2",
