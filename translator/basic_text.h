@@ -57,7 +57,7 @@ std::string ReplaceFirst(std::string_view s, std::string_view from, std::string_
 // optional sign, decimal digits with one "." and an exponent ("E" or "D"),
 // or "&H" with hexadecimal digits and "&O" with octal ones. Text that starts
 // with no number gives 0. The numbers a program writes are read by
-// numbers::Read (numbers.h), not by Val.
+// numbers::Read (number_reader.h), not by Val.
 double Val(std::string_view s);
 
 // Rounding half to even, as the BASIC conversions to whole numbers do.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "basic_text.h"
-#include "numbers.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {

@@ -16,7 +16,7 @@
 
 #include "basic_text.h"
 #include "equates.h"
-#include "numbers.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "basic_text.h"
-#include "numbers.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "line_store.h"
-#include "numbers.h"
+#include "number_reader.h"
 
 namespace tavolux {
 
@@ -42,7 +42,7 @@ inline constexpr const char* kEepromRange =
     "Indirizzo della memoria EEPROM fuori dall'intervallo 0-63";
 
 // The report of a constant outside the range of the place it is used in
-// (numbers.h), a byte wherever the program uses one.
+// (number_reader.h), a byte wherever the program uses one.
 inline constexpr const char* kConstantNotAllowed = "Costante numerica non ammessa";
 
 // The report of a CONFIG or RECONFIG whose direction is neither INPUT nor OUTPUT.
@@ -308,7 +308,7 @@ class Translator {
 
     // ---- symbols.cpp: literal and symbol tests ---------------------------
   public:
-    // The shared number reader and the byte immediate's writer (numbers.h).
+    // The shared number reader and the byte immediate's writer (number_reader.h).
     static std::string FormatHexLiteral(int value);
     static bool IsNumber(std::string_view text);
     // The value of a text that IsNumber takes (0 for any other text).

@@ -14,7 +14,7 @@ TEST(Symbols, FormatHexLiteral) {
     for (const auto& [value, text] : cases) EXPECT_EQ(Translator::FormatHexLiteral(value), text);
 }
 
-// The statements' number test is the number reader (numbers_test.cpp holds
+// The statements' number test is the number reader (number_reader_test.cpp holds
 // its table): a number in one place is a number in every other.
 TEST(Symbols, IsNumberIsTheNumberReader) {
     for (const char* yes : {"5", "-5", "1,5", ".5", "&H1F", "007", "-0", "0.5", "+7"}) {

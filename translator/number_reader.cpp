@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "number_reader.h"
 
 #include <charconv>
 #include <cmath>

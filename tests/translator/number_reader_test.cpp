@@ -1,6 +1,6 @@
 // The one reader of the numbers a program writes, the ranges of the places
 // that use them, and the byte immediate.
-#include "numbers.h"
+#include "number_reader.h"
 
 #include <gtest/gtest.h>
 
