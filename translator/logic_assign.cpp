@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -52,8 +53,8 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         std::string r = Trim(Mid(e, at + static_cast<int>(op.text.size())));
         const std::string instruction(op.instruction);
         if (IsNumber(l) && IsNumber(r)) {
-            const auto kl = Translator::NumberImmediate(l);
-            const auto kr = Translator::NumberImmediate(r);
+            const auto kl = numbers::ByteImmediate(l);
+            const auto kr = numbers::ByteImmediate(r);
             if (!kl || !kr) {
                 ReportError(kConstantNotAllowed);
                 return;
@@ -64,7 +65,7 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         }
         if (IsNumber(l) && IsVariable(r)) std::swap(l, r);
         if (IsVariable(l) && IsNumber(r)) {
-            const auto kr = Translator::NumberImmediate(r);
+            const auto kr = numbers::ByteImmediate(r);
             if (!kr) {
                 ReportError(kConstantNotAllowed);
                 return;
@@ -93,12 +94,12 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         } else if (IsVariable(a)) {
             lines = {"COMF " + a + " , W", "MOVWF " + target};
         } else if (IsNumber(a)) {
-            const double value = NumberValue(a);
-            if (value < 0 || value > 255) {
+            const auto value = numbers::Whole(a, numbers::kUnsignedByte);
+            if (!value) {
                 ReportError("Costante numerica troppo alta");
                 return;
             }
-            lines = {"MOVLW " + *Translator::NumberImmediate(a), "MOVWF " + target,
+            lines = {"MOVLW " + FormatHexLiteral(*value), "MOVWF " + target,
                      "COMF " + target + " , F"};
         } else {
             ReportError("Errore di sintassi");
