@@ -101,7 +101,7 @@ void Translator::TranslateTimerStatement(int k) {
             // last line.
             const int length = static_cast<int>(DispatcherEntry({row.source, sub}).size());
             if (survey.dispatcherLines + length > kMaxInt) {
-                ReportTableFull("righe di gestione degli interrupt", kMaxInt);
+                ReportTableFull("righe di gestione delle interrupt", kMaxInt);
                 return;
             }
             survey.dispatcherLines += length;
@@ -115,7 +115,7 @@ void Translator::TranslateTimerStatement(int k) {
         // chip would enter the interrupt again and again. Off is always allowed.
         if (statement == row.switchOn) {
             if (!survey.HasHandler(row.source)) {
-                ReportError(std::string("Nessuna routine per questo interrupt: manca ") +
+                ReportError(std::string("Nessuna routine per questa interrupt: manca ") +
                             Trim(prefix));
                 return;
             }

@@ -208,7 +208,7 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "END SUB"}},
         {"ShowTopicSetTimerOnOff",
          {"> Set Timer On", "END"},
-         "Nessuna routine per questo interrupt: manca ON TIMER INTERRUPT CALL"},
+         "Nessuna routine per questa interrupt: manca ON TIMER INTERRUPT CALL"},
         // SET INIT TIMER TO may stand only once in a program.
         {"ShowTopicSetInitTimer", {"> Set Init Timer To 34", "END"}},
         {"ShowTopicSetInitTimer", {"Dim X as Byte", "> Set Init Timer To  X", "END"}},
@@ -221,7 +221,7 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "> Set External Interrupt OFF", "END", "SUB E", "END SUB"}},
         {"ShowTopicSetExtIntOnOff",
          {"On Timer Interrupt call T", "> Set External Interrupt ON", "END", "SUB T", "END SUB"},
-         "Nessuna routine per questo interrupt: manca ON EXTERNAL INTERRUPT CALL"},
+         "Nessuna routine per questa interrupt: manca ON EXTERNAL INTERRUPT CALL"},
         {"ShowTopicOnLineInterrupt",
          {"> On Line Interrupt call Display", "END", "> SUB Display", "> END SUB"}},
         // Which lines stay inputs (the chip cases show the calls).
@@ -239,7 +239,7 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "SUB L", "END SUB"}},
         {"ShowTopicSetLineInterrupt",
          {"> Set Line Interrupt On", "END"},
-         "Nessuna routine per questo interrupt: manca ON LINE INTERRUPT CALL"},
+         "Nessuna routine per questa interrupt: manca ON LINE INTERRUPT CALL"},
     });
 }
 
