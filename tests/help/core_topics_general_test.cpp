@@ -48,6 +48,8 @@ TEST(TopicsGeneral, ExampleLinesTranslate) {
         {"ShowTopicArithmetic",
          {"Dim X, Y as Byte", "~ X = 007", "~ X = Y + -1", "~ X = Y - 1", "END"}},
         {"ShowTopicArithmetic", {"Dim X, Y, Z as Byte", "~ X = Y + 1 - Z", "END"}, {}, true},
+        // The watchdog cleared by the program itself (the chip tests time it).
+        {"ShowTopicMicro", {"~ ASM( CLRWDT )", "END"}},
     });
 }
 
