@@ -200,6 +200,10 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "X = 0", "END SUB"}},
         {"ShowTopicSetInternalClock", {"> Set Internal Clock", "END"}},
         {"ShowTopicSetExternalClock", {"> Set External Clock", "END"}},
+        // A4 an input; the chip cases count its edges, and none while a CONFIG
+        // of port A leaves it an output.
+        {"ShowTopicSetExternalClock",
+         {"~ Config A4 As Input", "~ Config A3 As Input", "> Set External Clock", "END"}},
         {"ShowTopicSetTimerEdge", {"> Set Timer Edge Up", "> Set Timer Edge Down", "END"}},
         {"ShowTopicSetTimerRate",
          {"> Set Timer Rate to 3", "> Set Timer Rate to 0", "> Set Timer Rate to 1/128", "END"}},
@@ -214,6 +218,9 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
         {"ShowTopicSetInitTimer", {"Dim X as Byte", "> Set Init Timer To  X", "END"}},
         {"ShowTopicOnExternalInterrupt",
          {"> On External Interrupt call Display", "END", "> SUB Display", "> END SUB"}},
+        // A routine that outlasts a button's bounces (the chip cases run both).
+        {"ShowTopicOnExternalInterrupt",
+         {"On External Interrupt call Display", "END", "SUB Display", "~ Wait 255,20", "END SUB"}},
         {"ShowTopicSetExtIntEdge",
          {"> Set External Interrupt Edge Up", "> Set External Interrupt Edge Down", "END"}},
         {"ShowTopicSetExtIntOnOff",
