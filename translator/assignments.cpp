@@ -66,6 +66,17 @@ std::string Argument(const std::string& expression, int start) {
     return ReadCall(expression, start).argument;
 }
 
+// The reports of an expression that say nothing of what the expression
+// holds: "X = INPUT(A0) + 1" is no fault of the port A0.
+bool NamesNoCause(std::string_view message) {
+    for (std::string_view vague :
+         {"Variabile non definita", "Variabile o Espressione algebrica non definita",
+          "Indicazione di Porta I/O non valida", "Assegnazione GetData() non riconosciuta"}) {
+        if (message == vague) return true;
+    }
+    return false;
+}
+
 bool HasLogicalOperator(std::string_view statement) {
     return text::Contains(statement, " AND ") || text::Contains(statement, " OR ") ||
            text::Contains(statement, " XOR ") || text::Contains(statement, "NOT(");
@@ -175,7 +186,6 @@ Outcome SumOrDifference(const Translator& t, const std::string& target,
 
 void Translator::TranslateAssignment(int k, int equalsPos) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     // Logical expressions have a translator of their own.
     if (HasLogicalOperator(statement)) {
         TranslateLogicalAssignment(k, equalsPos);
@@ -186,7 +196,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
     std::string e = Trim(Mid(statement, equalsPos + 1));
     if (StartsWith(e, "+")) e.erase(0, 1);
     if (!IsVariable(target)) {
-        ReportError("Variabile non definita");
+        Refuse(k, "Variabile non definita");
         return;
     }
 
@@ -241,7 +251,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
                 if (const auto address = Translator::WholeNumberValue(a)) {
                     // The data EEPROM has the addresses 0 to 63.
                     if (*address < 0 || *address > kEepromLast) {
-                        ReportError(kEepromRange);
+                        Refuse(k, kEepromRange);
                         return;
                     }
                     load = "MOVLW " + FormatHexLiteral(*address);
@@ -251,7 +261,9 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
             }
             if (!load) {
                 if (!InsertLines(k, 2)) return;
-                ReportError(IsNumber(a) ? kConstantNotAllowed : "Sintassi non riconosciuta");
+                Refuse(k, IsNumber(a)     ? kConstantNotAllowed
+                          : IsComputed(a) ? kExpressionOperand
+                                          : "Sintassi non riconosciuta");
                 return;
             }
             out = Lines({*load, "CALL @@RD", "MOVWF " + target});
@@ -263,7 +275,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
         if (GetVarSize(target) != 4) {
             out = Refused("Assegnazione floating non valida");
         } else {
-            out = Lines(FloatConstantLines(target, e));
+            out = Lines(FloatConstantLines(target, e, S.ArrayInput.SourceOf(k)));
         }
     } else if (IsNumber(e)) {
         out = StoreConstant(target, NumberValue(e), "MOVLW ", "MOVWF ");
@@ -282,7 +294,14 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
     }
 
     if (!out.error.empty()) {
-        ReportError(out.error);
+        // A message that names no cause, or one the expression does not have
+        // ("Variabile non definita" for "X = A + B + C"), gives way to the
+        // report of the form the expression holds.
+        if (NamesNoCause(out.error)) {
+            const std::string cause = ExpressionCause(e);
+            if (!cause.empty()) out.error = cause;
+        }
+        Refuse(k, out.error);
         return;
     }
     ReplaceWithInstructions(k, out.lines);

@@ -64,14 +64,13 @@ void Translator::ExpandConstants() {
         std::string& line = Line(k);
         if (StartsWith(line, "IF ") || StartsWith(line, "FOR ") || StartsWith(line, "DO")) break;
         if (!StartsWith(line, "CONST ") && !StartsWith(line, "SYMBOL ")) continue;
-        S.CurrentStatement = line;
         if (table.size() >= static_cast<size_t>(kMaxConst)) {
-            ReportTableFull("definizioni CONST/SYMBOL", kMaxConst);
+            ReportTableFull("definizioni CONST/SYMBOL", kMaxConst, S.ArrayInput.SourceOf(k));
             return;
         }
         const int equals = InStr(line, "=");
         if (equals == 0) {
-            ReportError("Definizione errata di CONST/SYMBOL");
+            Refuse(k, "Definizione errata di CONST/SYMBOL");
             return;
         }
         const int blank = InStr(line, " ");
@@ -80,7 +79,7 @@ void Translator::ExpandConstants() {
         // A definition names something and gives it a text: "SYMBOL = CONTA"
         // and "CONST A1 =" define nothing.
         if (name.empty() || replacement.empty()) {
-            ReportError("Definizione errata di CONST/SYMBOL");
+            Refuse(k, "Definizione errata di CONST/SYMBOL");
             return;
         }
         table.push_back({std::move(name), std::move(replacement)});
@@ -96,9 +95,9 @@ void Translator::ExpandConstants() {
         std::string body = finished ? Line(k).substr(2) : Line(k);
         for (const Definition& d : table) {
             if (!ReplaceWord(body, d.name, d.text)) {
-                Refuse(Line(k), "Sostituzione di CONST/SYMBOL troppo estesa: la riga supera " +
-                                    text::Str(static_cast<long long>(kMaxSubstitutedLine)) +
-                                    " caratteri");
+                Refuse(k, "Sostituzione di CONST/SYMBOL troppo estesa: la riga supera " +
+                              text::Str(static_cast<long long>(kMaxSubstitutedLine)) +
+                              " caratteri");
                 return;
             }
         }

@@ -34,13 +34,12 @@ constexpr LogicOperator kOperators[] = {
 
 void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     // Blanks at both ends go, as for any assignment: a CALL's parameter
     // assignment keeps the blank that followed the comma (" Q = J AND 1").
     const std::string target = Trim(Mid(statement, 1, equalsPos - 1));
     const std::string e = text::LTrim(Mid(statement, equalsPos + 1));
     if (!IsVariable(target)) {
-        ReportError("Variabile non definita");
+        Refuse(k, "Variabile non definita");
         return;
     }
 
@@ -55,7 +54,7 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
             const auto kl = Translator::NumberImmediate(l);
             const auto kr = Translator::NumberImmediate(r);
             if (!kl || !kr) {
-                ReportError(kConstantNotAllowed);
+                Refuse(k, kConstantNotAllowed);
                 return;
             }
             lines = {"MOVLW " + *kl, "MOVWF " + target, "MOVLW " + *kr,
@@ -66,7 +65,7 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         if (IsVariable(l) && IsNumber(r)) {
             const auto kr = Translator::NumberImmediate(r);
             if (!kr) {
-                ReportError(kConstantNotAllowed);
+                Refuse(k, kConstantNotAllowed);
                 return;
             }
             lines = {"MOVLW " + *kr, instruction + l + " , W", "MOVWF " + target};
@@ -80,11 +79,11 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
 
     if (lines.empty()) {
         if (!StartsWith(e, "NOT(")) {
-            ReportError("Errore di sintassi");
+            Refuse(k, "Errore di sintassi");
             return;
         }
         if (!text::EndsWith(e, ")")) {
-            ReportError("Controllare l'istruzione");
+            Refuse(k, "Controllare l'istruzione");
             return;
         }
         const std::string a = Trim(Mid(e, 5, static_cast<int>(e.size()) - 5));
@@ -95,13 +94,13 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         } else if (IsNumber(a)) {
             const double value = NumberValue(a);
             if (value < 0 || value > 255) {
-                ReportError("Costante numerica troppo alta");
+                Refuse(k, "Costante numerica troppo alta");
                 return;
             }
             lines = {"MOVLW " + *Translator::NumberImmediate(a), "MOVWF " + target,
                      "COMF " + target + " , F"};
         } else {
-            ReportError("Errore di sintassi");
+            Refuse(k, "Errore di sintassi");
             return;
         }
     }
