@@ -329,6 +329,7 @@ void ShowHelpViewer() {
     if (!viewer || viewer->isHidden()) {
         viewer = new Form4;
         shell::OpenOnScreen(viewer);
+        shell::HoldToScreen(viewer);  // a screen too small even for its narrowest size
     }
     viewer->show();
     viewer->raise();

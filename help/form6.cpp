@@ -160,7 +160,7 @@ void Form6::ComputeTimerInterrupt() {
             FattorePeriodo->setText(QString::fromStdString(r.periodUnit));
             break;
         case TimerOutcome::Invalid:
-            Errore->setText(QString::fromUtf8(kTimerInvalidInputs));
+            Errore->setText(QString::fromStdString(r.invalid));
             Errore->show();
             ErroreTimer->start();
             break;

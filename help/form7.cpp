@@ -26,6 +26,13 @@ Form7::Form7(QWidget* parent) : QDialog(parent) {
     Text1->setGeometry(TwipsToPixels(120, 120, 11295, 8175));
 }
 
+// The text box keeps its margins, also in a window held to a small screen.
+void Form7::resizeEvent(QResizeEvent* event) {
+    Text1->setGeometry(TwipsToPixels(120), TwipsToPixels(120), width() - TwipsToPixels(330),
+                       height() - TwipsToPixels(315));
+    QDialog::resizeEvent(event);
+}
+
 void Form7::Form7_Form_Load(const TranslatorState& state, int flagTestoModificato) {
     const std::string dump = DumpTranslatorTables(state, flagTestoModificato);
     Text1->setPlainText(

@@ -19,6 +19,9 @@ class Form7 : public QDialog {
     void Form7_Form_Load(const TranslatorState& state, int flagTestoModificato);
 
     QPlainTextEdit* Text1;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // Creates the view, dumps the tables as they stand and shows it modally.

@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "layout.h"
 #include "shell_state.h"
@@ -85,6 +88,68 @@ void OpenOnScreen(QWidget* window) {
     const QSize frame = window->size() + FrameExtra();
     const QPoint at = PlaceOnScreen(frame, screen->availableGeometry());
     window->move(at);  // the frame's top-left corner
+}
+
+namespace {
+
+const QString kHeldSurface = QStringLiteral("HeldToScreenSurface");
+
+// Moves the window's controls onto a surface of the window's size, in a
+// scroll area that fills the window; done once.
+QWidget* ScrolledSurface(QWidget* window) {
+    if (auto* area = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (area->widget() && area->widget()->objectName() == kHeldSurface) return area->widget();
+    }
+    auto* surface = new QWidget;
+    surface->setObjectName(kHeldSurface);
+    surface->setPalette(window->palette());
+    surface->setAutoFillBackground(true);
+    surface->setFont(window->font());
+    const QList<QObject*> children = window->children();
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow()) continue;
+        const bool hidden = control->isHidden();
+        control->setParent(surface);
+        control->setVisible(!hidden);
+    }
+    surface->setFixedSize(window->size());
+    auto* area = new QScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(surface);
+    // Mouse movements over the surface reach the window as before.
+    surface->setMouseTracking(window->hasMouseTracking());
+    area->viewport()->setMouseTracking(window->hasMouseTracking());
+    auto* fill = new QVBoxLayout(window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(area);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return surface;
+}
+
+}  // namespace
+
+void HoldToScreen(QWidget* window) {
+    const QSize room = WindowRoom();
+    const QSize whole = window->size();
+    if (whole.width() <= room.width() && whole.height() <= room.height()) return;
+    const QSize least = window->layout() ? window->layout()->minimumSize() : window->minimumSize();
+    const bool laysItselfOut = window->minimumSize() != window->maximumSize() &&
+                               least.width() <= room.width() && least.height() <= room.height();
+    if (laysItselfOut || window->layout()) {
+        window->resize(whole.boundedTo(room));
+    } else {
+        const QWidget* surface = ScrolledSurface(window);
+        window->resize(ScrollingWindowSize(
+            surface->size(), room, window->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    }
+    OpenOnScreen(window);
+}
+
+bool IsWindowBackground(QWidget* window, const QPoint& pos) {
+    const QWidget* at = window->childAt(pos);
+    return !at || at->objectName() == kHeldSurface;
 }
 
 }  // namespace tavolux::shell

@@ -1,6 +1,7 @@
 // Controls that several windows build alike.
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -28,5 +29,17 @@ QSize WindowRoom();
 // Moves a window about to open to the centre of that screen, wholly on it
 // wherever it fits.
 void OpenOnScreen(QWidget* window);
+
+// A window about to open that is larger than its room on the screen (a
+// screen scaled up, or a small one) is held to it and opened wholly on it:
+// a window that lays its controls out for any size (no fixed size, a
+// minimum that fits) takes the room; any other keeps its controls where they
+// are, on a surface that scrolls. A window that fits is left as it is.
+void HoldToScreen(QWidget* window);
+
+// True where a click at `pos` (in the window's coordinates) falls on the
+// window's own background, also when the window is held to the screen and
+// its controls stand on a scrolled surface.
+bool IsWindowBackground(QWidget* window, const QPoint& pos);
 
 }  // namespace tavolux::shell

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "numbers.h"
 #include "platform.h"
 #include "printing.h"
+#include "recovery_file.h"
 #include "shell_state.h"
 #include "text_files.h"
 #include "widget_colors.h"
@@ -47,6 +50,10 @@ constexpr double kPaneFontSize = 14.25;
 constexpr double kButtonWidth = 1095, kButtonHeight = 405, kLabel2Height = 375;
 
 const QString kTitleSave = QStringLiteral("Salvataggio File");
+const QString kRecoverQuestion =
+    QStringLiteral("Recuperare il testo non salvato della sessione precedente?");
+const QString kChangedOnDiskQuestion =
+    QStringLiteral("Il file è stato modificato da un altro programma. Sovrascriverlo?");
 
 QFont WindowFont() {
     QFont font(QStringLiteral("Times New Roman"));
@@ -230,14 +237,72 @@ void Form1::Form1_Form_Load(const QStringList& arguments) {
 
     QString caption = g.MainTitle;
     if (!g.CurrentFile.isEmpty()) {
-        QString text;
-        if (ReadTextFile(g.CurrentFile, &text, nullptr)) {
-            SetBasicText(text);
+        QByteArray bytes;
+        if (ReadWholeFile(g.CurrentFile, &bytes, nullptr)) {
+            SetBasicText(DecodeText(bytes));
+            g.CurrentFileStamp = ContentStamp(bytes);
             caption = g.CurrentFile;
         }
     }
     setWindowTitle(caption);
     g.Flag_TestoModificato = 0;
+    OfferRecoveredText();
+}
+
+// ---- The end of a session ----------------------------------------------------
+
+void Form1::OfferRecoveredText() {
+    const QString folder = FindWorkDir();
+    if (folder.isEmpty()) return;
+    const QStringList left = LeftRecoveryFiles(folder, ProcessRunning);
+    if (left.isEmpty()) return;
+    const QString path = left.first();  // one a start; any other waits for the next
+    QString text, error;
+    if (!ReadTextFile(path, &text, &error)) {
+        ShowMessage(QStringLiteral("Impossibile leggere il testo non salvato della sessione "
+                                   "precedente, che resta nel file ") +
+                    path + QStringLiteral("\r\nErrore: ") + error);
+        return;
+    }
+    // Never silently: the text goes into the pane only with a Yes, and is
+    // thrown away only when the user says so twice.
+    bool take = AskYesNo(this, kRecoverQuestion);
+    if (!take && !AskToLoseUnsavedChanges(this)) take = true;
+    if (!take) {
+        QFile::remove(path);
+        return;
+    }
+    SetBasicText(text);
+    Globals().Flag_TestoModificato = 1;  // still not saved
+    // The file is this run's now: renamed after it, so no other program
+    // started meanwhile offers it too.
+    recoveryFile_ = NewRecoveryFilePath(folder, QCoreApplication::applicationPid());
+    if (!QFile::rename(path, recoveryFile_)) recoveryFile_ = path;
+}
+
+void Form1::KeepWorkForSessionEnd() {
+    ShellGlobals& g = Globals();
+    const QString text = BasicText();
+    if (g.Flag_TestoModificato != 0 && !IsBlank(text)) {
+        const QString folder = FindWorkDir();
+        if (recoveryFile_.isEmpty() && !folder.isEmpty()) {
+            recoveryFile_ = NewRecoveryFilePath(folder, QCoreApplication::applicationPid());
+        }
+        QString error = QStringLiteral("nessuna directory in cui si possa scrivere");
+        if (recoveryFile_.isEmpty() || !WriteFileAtomically(recoveryFile_, text.toUtf8(), &error)) {
+            qWarning("Tavolux: il testo non salvato non può essere conservato: %s",
+                     qUtf8Printable(error));
+        }
+    } else {
+        RemoveRecoveryFile();
+    }
+    QString error;
+    if (!WriteSettings(&error)) qWarning("Tavolux: %s", qUtf8Printable(error));
+}
+
+void Form1::RemoveRecoveryFile() {
+    if (!recoveryFile_.isEmpty()) QFile::remove(recoveryFile_);
+    recoveryFile_.clear();
 }
 
 void Form1::ApplyEditorSettings() {
@@ -359,6 +424,9 @@ void Form1::Form1_Command6_Click() {
     in.screenHeight = static_cast<int>(PixelsToTwips(pixels.height()));
     in.paneLayout = g.PaneLayout;
     in.label2Top = label2TopTwips_;
+    in.twoColumns = twoColumns_;
+    // A caption needs its line and a few pixels of the button's edge.
+    in.minButtonHeight = PixelsToTwips(QFontMetrics(Command2->font()).height() + 4);
     LayoutResult r = ComputeLayout(in);
 
     resize(TwipsToPixels(r.windowWidth), TwipsToPixels(r.windowHeight));
@@ -369,15 +437,23 @@ void Form1::Form1_Command6_Click() {
 
     if (r.placeColumns) {
         label2TopTwips_ = r.label2Top;
+        twoColumns_ = r.twoColumns;
+        const int width = TwipsToPixels(kButtonWidth), height = TwipsToPixels(r.buttonHeight);
         Place(Label2, r.columnLeft, r.label2Top);
+        Label2->resize(width, TwipsToPixels(r.label2Height));
         QPushButton* bas[] = {Command2,  Command3, Command4,  Command7,
                               Command10, ProgTMR0, Command14, Command11};
-        for (size_t i = 0; i < r.basTops.size(); ++i) Place(bas[i], r.columnLeft, r.basTops[i]);
-        Place(Label1, r.columnLeft, r.label1Top);
+        for (size_t i = 0; i < r.basTops.size(); ++i) {
+            Place(bas[i], r.columnLeft, r.basTops[i]);
+            bas[i]->resize(width, height);
+        }
+        Place(Label1, r.asmColumnLeft, r.label1Top);
+        Label1->resize(width, TwipsToPixels(r.label1Height));
         QPushButton* asmColumn[] = {Command5, Command8,  Command9, Command1,
                                     Command6, Command12, Command13};
         for (size_t i = 0; i < r.asmTops.size(); ++i) {
-            Place(asmColumn[i], r.columnLeft, r.asmTops[i]);
+            Place(asmColumn[i], r.asmColumnLeft, r.asmTops[i]);
+            asmColumn[i]->resize(width, height);
         }
     }
     g.PaneLayout = r.nextLayout;
@@ -411,16 +487,45 @@ Form1::SaveOutcome Form1::SaveBasicText() {
     if (IsBlank(text)) return SaveOutcome::Blank;
     const QString remembered = g.CurrentFile;
     const QString chosen = ChooseFile(kTitleSave, remembered);
-    if (chosen.isEmpty() || !ConfirmOverwrite(chosen, remembered)) return SaveOutcome::Cancelled;
+    if (chosen.isEmpty()) return SaveOutcome::Cancelled;
+    const SaveOutcome outcome = WriteBasicFile(chosen, remembered, text);
+    if (outcome != SaveOutcome::Saved) DropFileTheDialogMade(chosen);
+    return outcome;
+}
+
+Form1::SaveOutcome Form1::WriteBasicFile(const QString& chosen, const QString& remembered,
+                                         const QString& text) {
+    ShellGlobals& g = Globals();
+    if (!ConfirmOverwrite(chosen, remembered)) return SaveOutcome::Cancelled;
+    // The file open here was changed by another program meanwhile.
+    const bool madeNow = SamePath(chosen, g.SelectFileCreated);
+    if (!madeNow && SamePath(chosen, remembered) && !g.CurrentFileStamp.isEmpty() &&
+        ChangedSince(chosen, g.CurrentFileStamp) &&
+        !AskYesNo(this, kChangedOnDiskQuestion, QString(), DefaultAnswer::No)) {
+        return SaveOutcome::Cancelled;
+    }
+    const QByteArray bytes = text.toUtf8();
     QString error;
-    if (!WriteFileAtomically(chosen, text.toUtf8(), &error)) {
+    if (!WriteFileAtomically(chosen, bytes, &error)) {
         ShowMessage(QStringLiteral("Impossibile salvare il file ") + chosen +
                     QStringLiteral("\r\nErrore: ") + error);
         return SaveOutcome::Failed;
     }
     g.CurrentFile = chosen;
+    g.CurrentFileStamp = ContentStamp(bytes);
     g.Flag_TestoModificato = 0;
+    RemoveRecoveryFile();
     return SaveOutcome::Saved;
+}
+
+// The empty file the file dialog made for a name that did not exist goes
+// again when nothing was written into it.
+void Form1::DropFileTheDialogMade(const QString& path) {
+    ShellGlobals& g = Globals();
+    if (g.SelectFileCreated.isEmpty() || !SamePath(path, g.SelectFileCreated)) return;
+    const QFileInfo made(path);
+    if (made.isFile() && !made.isSymLink() && made.size() == 0) QFile::remove(path);
+    g.SelectFileCreated.clear();
 }
 
 bool Form1::MayDiscardUnsavedText() {
@@ -446,14 +551,16 @@ void Form1::Form1_Command3_Click() {
     }
     const QString chosen = ChooseFile(QStringLiteral("Apertura File"), g.CurrentFile);
     if (chosen.isEmpty()) return;
-    QString text, error;
-    if (!ReadTextFile(chosen, &text, &error)) {
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(chosen, &bytes, &error)) {
         ShowMessage(QStringLiteral("Impossibile aprire il file ") + chosen +
                     QStringLiteral("\r\nErrore: ") + error);
         return;
     }
     g.CurrentFile = chosen;
-    SetBasicText(text);
+    g.CurrentFileStamp = ContentStamp(bytes);
+    SetBasicText(DecodeText(bytes));
     g.Flag_TestoModificato = 0;
     setWindowTitle(chosen);
     TextASM->clear();
@@ -465,6 +572,7 @@ void Form1::Form1_Command7_Click() {
     TextBasic->clear();
     TextASM->clear();
     g.CurrentFile.clear();
+    g.CurrentFileStamp.clear();
     setWindowTitle(g.MainTitle);
     g.Flag_TestoModificato = 0;
 }
@@ -483,9 +591,13 @@ void Form1::Form1_Command5_Click() {
                                    "il codice ASM non viene scritto su di esso."));
         return;
     }
-    if (!ConfirmOverwrite(chosen, QString())) return;
+    if (!ConfirmOverwrite(chosen, QString())) {
+        DropFileTheDialogMade(chosen);
+        return;
+    }
     QString error;
     if (!WriteFileAtomically(chosen, (text + QStringLiteral("\r\n")).toUtf8(), &error)) {
+        DropFileTheDialogMade(chosen);
         ShowMessage(QStringLiteral("Impossibile salvare il file ") + chosen +
                     QStringLiteral("\r\nErrore: ") + error);
     }
@@ -511,10 +623,12 @@ void Form1::Form1_Command9_Click() {
     if (SamePath(chosen, basicFile)) {
         error = QStringLiteral("il file è il programma BASIC corrente.");
     } else if (!ConfirmOverwrite(chosen, QString())) {
+        DropFileTheDialogMade(chosen);
         return;
     } else if (WriteFileAtomically(chosen, (equates + QStringLiteral("\r\n")).toUtf8(), &error)) {
         return;
     }
+    DropFileTheDialogMade(chosen);
     ShowMessage(QStringLiteral("Impossibile aprire il file ") + chosen +
                 QStringLiteral("\r\nErrore: ") + error);
     SetAsmText(equates);
@@ -567,6 +681,7 @@ bool Form1::Form1_Form_Unload() {
     if (g.Flag_AppClosing) return true;
     if (!MayDiscardUnsavedText()) return false;
     SaveSettings();
+    RemoveRecoveryFile();  // what it held was saved, or the user let it go
     g.Flag_AppClosing = true;
     return true;
 }

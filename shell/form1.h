@@ -37,6 +37,13 @@ class Form1 : public QWidget {
     // The BASIC save routine, shared by "Salva", "Apri", "Clear" and the close.
     SaveOutcome SaveBasicText();
 
+    // The session ends without the user (a logout, a shutdown, SIGTERM or
+    // SIGHUP): nothing is asked, the settings are written as at a close, and
+    // unsaved BASIC text goes into this run's recovery file in the working
+    // folder, which the next start offers back.
+    void KeepWorkForSessionEnd();
+    QString RecoveryFile() const { return recoveryFile_; }
+
     QPlainTextEdit* TextBasic;
     QPlainTextEdit* TextASM;
     QLabel* Label1;          // "ASM"
@@ -90,6 +97,11 @@ class Form1 : public QWidget {
     bool Form1_Form_Unload();
     bool MayDiscardUnsavedText();
     bool ConfirmOverwrite(const QString& path, const QString& sameFileAllowed);
+    SaveOutcome WriteBasicFile(const QString& chosen, const QString& remembered,
+                               const QString& text);
+    void DropFileTheDialogMade(const QString& path);
+    void OfferRecoveredText();
+    void RemoveRecoveryFile();
     // Shows the file dialog with `title`, proposing `proposed`; returns the
     // name chosen (empty when cancelled) and leaves the current file as it was.
     QString ChooseFile(const QString& title, const QString& proposed);
@@ -99,6 +111,10 @@ class Form1 : public QWidget {
 
     Translator translator_;
     double label2TopTwips_ = 0;
+    bool twoColumns_ = false;  // the first layout put the ASM column beside the BAS one
+    // This run's recovery file: the one it writes at the end of a session, or
+    // the one whose text it took back at start; "" while there is none.
+    QString recoveryFile_;
 };
 
 // Texts of the main window that more than one handler uses.

@@ -214,7 +214,7 @@ bool Form8::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form8::mouseReleaseEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) Form8_Form_Click();
+    if (IsWindowBackground(this, event->position().toPoint())) Form8_Form_Click();
     QDialog::mouseReleaseEvent(event);
 }
 
@@ -281,7 +281,7 @@ void Form8::Form8_Command1_Click() {
     }
     if (r.status != BackupStatus::Done) {
         // Nothing was written; the note stays for another try.
-        Report(QStringLiteral("Errore: ") + r.error);
+        Report(QStringLiteral("La copia di backup non è stata salvata.\r\nErrore: ") + r.error);
         return;
     }
     LastBackupNumber = r.number;

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <cerrno>
 
 #include "controls.h"
+#include "file_errors.h"
 #include "file_names.h"
 #include "modal.h"
 #include "my_msg_box.h"
@@ -20,6 +22,7 @@
 #include "platform.h"
 #include "seams.h"
 #include "shell_state.h"
+#include "text_files.h"
 #include "widget_colors.h"
 
 namespace tavolux::shell {
@@ -29,6 +32,11 @@ namespace {
 const int kWindowColor = Rgb(152, 161, 133);
 const int kListBack = Rgb(255, 224, 192);
 const int kListText = Rgb(128, 64, 64);
+
+// The lists keep a few lines, the buttons their captions.
+constexpr QSize kLeastSize(370, 350);
+
+const QString kCannotCreate = QStringLiteral("Il file indicato non può essere creato.\r\nErrore: ");
 
 QFont TimesFont(double points, bool bold) {
     QFont font(QStringLiteral("Times New Roman"));
@@ -60,10 +68,10 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
     return list;
 }
 
-// `head` is followed by the file's error text and its code.
-QString ErrorReport(const QString& head, const QFile& file) {
-    return head + file.errorString() + QStringLiteral("\r\n(Codice errore ") +
-           QString::number(static_cast<int>(file.error())) + u')';
+// `head` followed by the reason and the system's number for it.
+QString ErrorReport(const QString& head, int systemError) {
+    return head + FileErrorText(systemError) + QStringLiteral("\r\n(Codice errore ") +
+           QString::number(systemError) + u')';
 }
 
 }  // namespace
@@ -101,18 +109,8 @@ FormSelectFile::FormSelectFile(QWidget* parent) : QDialog(parent) {
     BTNAnnulla = MakeButton(this, "BTNAnnulla", QStringLiteral("ANNULLA"));
     BTNOK = MakeButton(this, "BTNOK", QStringLiteral("OK "));
 
-    LabelTitolo->setGeometry(10, 8, 620, 40);
-    Label3->setGeometry(10, 54, 620, 20);
-    Drive1->setGeometry(10, 76, 620, 26);
-    Label1->setGeometry(10, 110, 305, 20);
-    Label2->setGeometry(325, 110, 305, 20);
-    Dir1->setGeometry(10, 132, 305, 270);
-    File1->setGeometry(325, 132, 305, 270);
-    Label4->setGeometry(10, 410, 620, 20);
-    FileTesto->setGeometry(10, 432, 620, 28);
-    DeleteFile->setGeometry(10, 490, 190, 44);
-    BTNAnnulla->setGeometry(225, 490, 190, 44);
-    BTNOK->setGeometry(440, 490, 190, 44);
+    setMinimumSize(kLeastSize);
+    PlaceControls();
 
     connect(Drive1, &QComboBox::currentIndexChanged, this,
             &FormSelectFile::FormSelectFile_Drive1_Change);
@@ -131,6 +129,32 @@ FormSelectFile::FormSelectFile(QWidget* parent) : QDialog(parent) {
             &FormSelectFile::FormSelectFile_DeleteFile_Click);
 
     FormSelectFile_Form_Load();
+    HoldToScreen(this);
+}
+
+// As designed at 640 x 560; in a smaller window (a small or scaled screen)
+// the two lists give up the height and everything narrows, so the buttons
+// always stand in the window.
+void FormSelectFile::PlaceControls() {
+    const int full = width() - 20, half = (full - 10) / 2, below = height() - 560;
+    const int lists = 270 + below, button = (full - 50) / 3;
+    LabelTitolo->setGeometry(10, 8, full, 40);
+    Label3->setGeometry(10, 54, full, 20);
+    Drive1->setGeometry(10, 76, full, 26);
+    Label1->setGeometry(10, 110, half, 20);
+    Label2->setGeometry(20 + half, 110, half, 20);
+    Dir1->setGeometry(10, 132, half, lists);
+    File1->setGeometry(20 + half, 132, half, lists);
+    Label4->setGeometry(10, 410 + below, full, 20);
+    FileTesto->setGeometry(10, 432 + below, full, 28);
+    DeleteFile->setGeometry(10, 490 + below, button, 44);
+    BTNAnnulla->setGeometry(35 + button, 490 + below, button, 44);
+    BTNOK->setGeometry(60 + 2 * button, 490 + below, button, 44);
+}
+
+void FormSelectFile::resizeEvent(QResizeEvent* event) {
+    PlaceControls();
+    QDialog::resizeEvent(event);
 }
 
 void FormSelectFile::FormSelectFile_Form_Load() {
@@ -278,9 +302,9 @@ QString FormSelectFile::ValidateChosenName() {
     // Create only what is not there: an existing name (a folder, or a file
     // that appeared meanwhile) is never emptied.
     QFile file(name);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        ShowMessage(ErrorReport(
-            QStringLiteral("Il file indicato non può essere creato.\r\nErrore: "), file));
+        ShowMessage(ErrorReport(kCannotCreate, SystemErrorOf(file, errno)));
         return QString();
     }
     file.close();
@@ -294,6 +318,13 @@ void FormSelectFile::FormSelectFile_BTNOK_Click() {
     if (!typed.isEmpty() && QFileInfo(typed).isDir()) {
         DeleteFile->hide();
         EnterFolder(QDir::cleanPath(QFileInfo(typed).absoluteFilePath()));
+        return;
+    }
+    // A name a save cannot write is refused before anything is made; the
+    // dialog stays open for a shorter one.
+    if (!typed.isEmpty() && IsSaveTitle(Globals().SelectFileTitle) && NameTooLongToSave(typed)) {
+        ShowMessage(ErrorReport(
+            QStringLiteral("Il file indicato non può essere salvato.\r\nErrore: "), ENAMETOOLONG));
         return;
     }
     QString name = ValidateChosenName();
@@ -328,8 +359,10 @@ void FormSelectFile::FormSelectFile_DeleteFile_Click() {
         return;
     }
     QFile file(name);
+    errno = 0;
     if (!file.remove()) {
-        ShowMessage(ErrorReport(QStringLiteral("Impossibile cancellare il file\r\n"), file));
+        ShowMessage(ErrorReport(QStringLiteral("Impossibile cancellare il file\r\n"),
+                                SystemErrorOf(file, errno)));
         return;
     }
     ShowFiles(filesFolder_);
@@ -346,7 +379,7 @@ void ShowSelectFile(QWidget* parent) {
         return;
     }
     FormSelectFile dialog(parent);
-    dialog.exec();
+    RunModal(dialog);
 }
 
 }  // namespace tavolux::shell

@@ -50,10 +50,12 @@ class FormSelectFile : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
   private:
     void FormSelectFile_Form_Load();
+    void PlaceControls();
     void ReadDrives();
     // Reads the drive, folder and file lists again.
     void RefreshLists();

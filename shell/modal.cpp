@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "controls.h"
 #include "seams.h"
 #include "shell_state.h"
 
@@ -49,6 +50,7 @@ void ShowOkMessage(QWidget* parent, const QString& title, const QString& text) {
 }
 
 int RunModal(QDialog& dialog) {
+    HoldToScreen(&dialog);
     Seams::WindowHook hook;
     if (!Seams::TakeWindowHook(dialog.objectName(), &hook)) return dialog.exec();
     dialog.show();

@@ -29,8 +29,9 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& tex
 // A message in the platform's message box with an OK button.
 void ShowOkMessage(QWidget* parent, const QString& title, const QString& text);
 
-// Shows a window modally and returns its result; in tests the window's hook
-// acts on it instead (see Seams::OnNextWindow).
+// Shows a window modally, held to the screen (see HoldToScreen), and returns
+// its result; in tests the window's hook acts on it instead (see
+// Seams::OnNextWindow).
 int RunModal(QDialog& dialog);
 
 }  // namespace tavolux::shell

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "controls.h"
 #include "layout.h"
 #include "numbers.h"
 #include "seams.h"
@@ -102,6 +103,7 @@ void ShowMessage(const QString& text, QWidget* owner) {
     } else {
         MyMsgBox box(owner ? owner : g.MainWindow.data());
         box.SetMessage(text);
+        HoldToScreen(&box);
         box.exec();
     }
     for (qsizetype i = 0; i < panes.size(); ++i) {

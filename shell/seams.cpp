@@ -1,6 +1,7 @@
 #include "seams.h"
 
 #include <QQueue>
+#include <optional>
 
 namespace tavolux::shell {
 
@@ -8,7 +9,7 @@ namespace {
 
 bool enabled = false;
 QQueue<bool> answers;
-QQueue<QString> files;
+QQueue<std::optional<QString>> files;  // nothing: the real dialog
 QQueue<Seams::WindowHook> windowHooks;
 Seams::PrintTarget target = Seams::PrintTarget::System;
 QString pdfPath;
@@ -66,6 +67,9 @@ void Seams::AnswerNextQuestion(bool yes) {
 void Seams::ChooseNextFile(const QString& path) {
     files.enqueue(path);
 }
+void Seams::ShowNextFileDialog() {
+    files.enqueue(std::nullopt);
+}
 void Seams::OnNextWindow(WindowHook hook) {
     windowHooks.enqueue(std::move(hook));
 }
@@ -110,9 +114,11 @@ bool Seams::TakeFile(const QString& title, const QString& proposed, QString* pat
     if (files.isEmpty()) {
         ++unansweredFileDialogs;
         path->clear();
-    } else {
-        *path = files.dequeue();
+        return true;
     }
+    const std::optional<QString> answer = files.dequeue();
+    if (!answer) return false;
+    *path = *answer;
     return true;
 }
 

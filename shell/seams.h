@@ -29,6 +29,9 @@ class Seams {
     static void AnswerNextQuestion(bool yes);
     // "" chooses nothing, as ANNULLA does.
     static void ChooseNextFile(const QString& path);
+    // The next file dialog is the program's own window, run as a modal
+    // window (see OnNextWindow) in place of an answer.
+    static void ShowNextFileDialog();
     // The next modal window runs `hook` on itself, shown, in place of its
     // modal loop; a window the hook leaves open is then closed as by its
     // close box. Hooks are taken in the order the windows open, so a hook
@@ -57,6 +60,7 @@ class Seams {
     // Used by the windows.
     static bool TakeAnswer(const QString& title, const QString& question,
                            const QString& defaultButton, bool* answer);
+    // False when the real dialog is to be shown.
     static bool TakeFile(const QString& title, const QString& proposed, QString* path);
     static bool TakeWindowHook(const QString& name, WindowHook* hook);
     static bool RecordBox(const QString& title, const QString& text);

@@ -25,6 +25,18 @@ void LoadSettings(const PaneLook& basicPane, const PaneLook& asmPane) {
     g.TimerCalcTMR0 = v.TimerCalcTMR0;
 }
 
+namespace {
+
+bool WriteSettingsFile(const QString& path, QString* error) {
+    const ShellGlobals& g = Globals();
+    SettingsValues v{
+        g.Editor,       g.CurrentFile, g.BackupDir, g.TimerCalcFrequency, g.TimerCalcPrescaler,
+        g.TimerCalcTMR0};
+    return WriteFileAtomically(path, FormatSettingsFile(v), error);
+}
+
+}  // namespace
+
 bool SaveSettings() {
     QString path = GetConfigFilePath();
     ShellGlobals& g = Globals();
@@ -34,13 +46,25 @@ bool SaveSettings() {
         g.NoWorkDirSaid = true;
         return false;
     }
-    SettingsValues v{
-        g.Editor,       g.CurrentFile, g.BackupDir, g.TimerCalcFrequency, g.TimerCalcPrescaler,
-        g.TimerCalcTMR0};
     QString error;
-    if (WriteFileAtomically(path, FormatSettingsFile(v), &error)) return true;
+    if (WriteSettingsFile(path, &error)) return true;
     ShowMessage(QStringLiteral("Impossibile salvare le impostazioni in ") + path +
                 QStringLiteral("\r\nErrore: ") + error);
+    return false;
+}
+
+bool WriteSettings(QString* error) {
+    const QString path = GetConfigFilePath();
+    if (path.isEmpty()) {
+        if (error) *error = QString::fromUtf8(kNoWorkDirForSettings);
+        return false;
+    }
+    QString reason;
+    if (WriteSettingsFile(path, &reason)) return true;
+    if (error) {
+        *error = QStringLiteral("Impossibile salvare le impostazioni in ") + path +
+                 QStringLiteral("\r\nErrore: ") + reason;
+    }
     return false;
 }
 

@@ -18,6 +18,9 @@ struct ShellGlobals {
 
     EditorSettings Editor;
     QString CurrentFile;  // the current BASIC file; also the file-dialog exchange
+    // The current file's bytes as the program last read or wrote them (see
+    // ContentStamp); empty when not known.
+    QByteArray CurrentFileStamp;
     QString BackupDir;
     QString TimerCalcFrequency, TimerCalcPrescaler, TimerCalcTMR0;
 
@@ -57,5 +60,8 @@ inline constexpr char kNoWorkDirForSettings[] =
 // working folder at all, said once a run).
 void LoadSettings(const PaneLook& basicPane, const PaneLook& asmPane);
 bool SaveSettings();
+// The same write, saying nothing: false with the reason in *error. For the
+// end of a session, when no window may wait for the user.
+bool WriteSettings(QString* error);
 
 }  // namespace tavolux::shell

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -41,7 +42,7 @@ Outcome Refused(std::string message) {
 // A whole constant brought into a byte: a negative value has 256 added once.
 Outcome StoreConstant(const std::string& target, double value, const char* movlw,
                       const char* movwf) {
-    auto n = Translator::ByteConstant(value);
+    auto n = numbers::InRange(value, numbers::kByte);
     if (!n) return Refused(kConstantNotAllowed);
     if (*n < 0) *n += 256;
     if (*n == 0) return Lines({"CLRF " + target});
@@ -100,9 +101,8 @@ Outcome GetData(const Translator& t, int noData, const std::string& target,
     if (Translator::IsNumber(a)) {
         // The computed jump of the table lands on the index-th RETLW: an
         // index past the last value would run on into the program.
-        const double value = Translator::NumberValue(a);
-        const auto index = Translator::WholeNumberValue(a);
-        if (value < 1 || value > kMaxDataValues || !index || *index > noData) {
+        const auto index = numbers::Whole(a, numbers::kDataIndex);
+        if (!index || *index > noData) {
             return Refused("Indice della funzione GetDATA() fuori range.");
         }
         return Lines(
@@ -135,8 +135,16 @@ Outcome Input(const std::string& target, const std::string& expression) {
 // Sums and differences of two operands, each a number or a variable.
 Outcome SumOrDifference(const Translator& t, const std::string& target,
                         const std::string& expression) {
-    const int plus = InStr(expression, "+");
-    const int minus = InStr(expression, "-");
+    // The first "+" and the first "-" that are operators: the sign of a
+    // number belongs to the number ("Y + -1", "-5 - 1").
+    int plus = 0;
+    int minus = 0;
+    for (size_t i = 0; i < expression.size(); ++i) {
+        const char c = expression[i];
+        if ((c != '+' && c != '-') || numbers::IsSign(expression, i)) continue;
+        int& first = c == '+' ? plus : minus;
+        if (first == 0) first = static_cast<int>(i) + 1;
+    }
     if (plus != 0 && minus != 0) return Refused("Struttura algebrica complessa");
     if (plus == 0 && minus == 0) {
         if (text::Contains(expression, "*") && text::Contains(expression, "/")) {
@@ -158,7 +166,7 @@ Outcome SumOrDifference(const Translator& t, const std::string& target,
             return Lines({"MOVF " + r + " , W", op + l + " , W", "MOVWF " + target});
         }
         if (lNumber && t.IsVariable(r)) {
-            const auto k = Translator::NumberImmediate(l);
+            const auto k = numbers::ByteImmediate(l);
             if (!k) return Refused(kConstantNotAllowed);
             if (add && r == target) return Lines({"MOVLW " + *k, "ADDWF " + target + " , F"});
             if (add) return Lines({"MOVLW " + *k, "ADDWF " + r + " , W", "MOVWF " + target});
@@ -171,7 +179,7 @@ Outcome SumOrDifference(const Translator& t, const std::string& target,
                                  : Translator::NumberValue(l) - Translator::NumberValue(r);
         return StoreConstant(target, value, "MovLW ", "MovWF ");
     }
-    const auto k = Translator::NumberImmediate(r);
+    const auto k = numbers::ByteImmediate(r);
     if (l == target) {
         if (add && Translator::NumberValue(r) == 1) return Lines({"INCF " + target + " , F"});
         if (!k) return Refused(kConstantNotAllowed);
@@ -248,22 +256,19 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
             S.Flag_EepromRead = true;
             std::optional<std::string> load;
             if (IsNumber(a)) {
-                if (const auto address = Translator::WholeNumberValue(a)) {
-                    // The data EEPROM has the addresses 0 to 63.
-                    if (*address < 0 || *address > kEepromLast) {
-                        Refuse(k, kEepromRange);
-                        return;
-                    }
-                    load = "MOVLW " + FormatHexLiteral(*address);
+                // The data EEPROM has the addresses 0 to 63.
+                const auto address = numbers::Whole(a, numbers::kEepromAddress);
+                if (!address) {
+                    Refuse(k, kEepromRange);
+                    return;
                 }
+                load = "MOVLW " + FormatHexLiteral(*address);
             } else if (IsVariable(a)) {
                 load = "MOVF " + a + " , W";
             }
             if (!load) {
                 if (!InsertLines(k, 2)) return;
-                Refuse(k, IsNumber(a)     ? kConstantNotAllowed
-                          : IsComputed(a) ? kExpressionOperand
-                                          : "Sintassi non riconosciuta");
+                Refuse(k, IsComputed(a) ? kExpressionOperand : "Sintassi non riconosciuta");
                 return;
             }
             out = Lines({*load, "CALL @@RD", "MOVWF " + target});

@@ -202,15 +202,6 @@ double Val(std::string_view s) {
     return ReadLeadingNumber(t, taken);
 }
 
-std::optional<double> ValWhole(std::string_view s) {
-    const std::string t = Trim(s);
-    if (t.empty() || Contains(t, " ")) return std::nullopt;
-    size_t taken = 0;
-    const double v = ReadLeadingNumber(t, taken);
-    if (taken == 0 || taken != t.size()) return std::nullopt;
-    return v;
-}
-
 double RoundHalfEven(double v) {
     if (!std::isfinite(v)) return v;
     return std::nearbyint(v);  // the default rounding mode is to nearest, ties to even

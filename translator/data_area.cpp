@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -59,16 +60,16 @@ void Translator::CollectDataArea() {
                     }
                     value = 0;
                 } else {
-                    // A number and nothing else (decimal, or "&H" for
-                    // hexadecimal): "3MS", "3 7", "-&H5A" or a word is none.
+                    // A number and nothing else, read as every statement
+                    // reads one: "3MS", "3 7", "-&H5A" or a word is none.
                     // Its value, rounded half to even, is a byte the table
                     // holds as it is: "DATA 300" is refused.
-                    const auto number = text::ValWhole(piece);
+                    const auto number = numbers::Read(piece);
                     if (!number) {
                         Refuse(k, "Valore DATA non valido: " + piece);
                         return;
                     }
-                    value = ByteConstant(*number);
+                    value = numbers::InRange(*number, numbers::kByte);
                     if (!value) {
                         Refuse(k, kConstantNotAllowed);
                         return;

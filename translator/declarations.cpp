@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "basic_text.h"
 #include "equates.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -44,6 +46,17 @@ constexpr std::string_view kDialectWords[] = {
     "UNTIL",  "W",     "WAIT",     "WHILE",      "WRITE",     "XOR",
 };
 static_assert(std::is_sorted(std::begin(kDialectWords), std::end(kDialectWords)));
+
+// The other words the statements are made of ("SET TIMER RATE TO", "SHIFT
+// LEFT", "DIM ... AS BYTE", "SWAP BINARY"...), and TMR0, the timer's
+// register the help names. A variable may take such a name; a CONST or
+// SYMBOL, whose name is replaced everywhere, may not.
+constexpr std::string_view kStatementWords[] = {
+    "BINARY", "BYTE",    "CARRY",    "CLOCK",     "DOWN", "EDGE", "EXTERNAL", "FLAG", "FLOAT",
+    "INIT",   "INTEGER", "INTERNAL", "INTERRUPT", "LEFT", "LINE", "LONG",     "OFF",  "PORT",
+    "RATE",   "RIGHT",   "SINGLE",   "TIMER",     "TMR0", "UP",   "WORD",
+};
+static_assert(std::is_sorted(std::begin(kStatementWords), std::end(kStatementWords)));
 
 // Words that gpasm (1.4, processor p16f84 or p16f84a) reads as something
 // other than a symbol when they stand first on a line or as an operand, so
@@ -110,13 +123,14 @@ struct TypeWord {
 constexpr std::array<TypeWord, 6> kTypes = {
     {{"BYTE", 1}, {"INTEGER", 2}, {"WORD", 2}, {"SINGLE", 4}, {"FLOAT", 4}, {"LONG", 8}}};
 
-// The element count of an array: a number (IsNumber) of at least 1. Counts
-// beyond the 16-bit range are refused as well, so that sizes and their sum
-// stay ordinary integers; such an array could never fit the budget anyway.
+// The element count of an array: a number of at least 1. Counts beyond the
+// 16-bit range are refused as well, so that sizes and their sum stay
+// ordinary integers; such an array could never fit the budget anyway.
 bool ReadElementCount(std::string_view text, double& count) {
-    if (!Translator::IsNumber(text)) return false;
-    count = text::Val(text);
-    return count >= 1 && count <= 32767;
+    const std::optional<double> value = numbers::Read(text);
+    if (!value || !numbers::InRange(*value, numbers::kElementCount)) return false;
+    count = *value;
+    return true;
 }
 
 }  // namespace
@@ -133,6 +147,11 @@ bool Translator::IsReservedName(std::string_view name) {
 
 bool Translator::IsDialectWord(std::string_view name) {
     return std::binary_search(std::begin(kDialectWords), std::end(kDialectWords), name);
+}
+
+bool Translator::IsStatementWord(std::string_view name) {
+    return IsDialectWord(name) ||
+           std::binary_search(std::begin(kStatementWords), std::end(kStatementWords), name);
 }
 
 // True for a word that the assembler reads as something other than a symbol

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -21,11 +22,6 @@ using text::Trim;
 namespace {
 
 constexpr const char* kBadLoop = "Controllare l'istruzione FOR...NEXT";
-
-// A numeric bound must name a byte value.
-bool IsByteValue(double value) {
-    return value >= 0 && value <= 255;
-}
 
 // The lines that repeat the loop while the variable has not passed the end.
 // Against the constant 0 the comparisons of the IF blocks read the byte as
@@ -94,10 +90,11 @@ void Translator::TranslateForNext(int forLine, int nextLine) {
     const double endValue = endNumber ? NumberValue(end) : 0;
     // A bound outside the byte would be cut to its low byte, and a step of
     // more than a byte would add only its low byte: refuse both.
-    std::optional<int16_t> stepValue;
-    if (stepNumber) stepValue = text::ToInt16(NumberValue(step));
-    if ((startNumber && !IsByteValue(startValue)) || (endNumber && !IsByteValue(endValue)) ||
-        (stepNumber && (!stepValue || *stepValue > 255 || *stepValue < -255))) {
+    std::optional<int> stepValue;
+    if (stepNumber) stepValue = numbers::Whole(step, numbers::kForStep);
+    if ((startNumber && !numbers::InRange(startValue, numbers::kUnsignedByte)) ||
+        (endNumber && !numbers::InRange(endValue, numbers::kUnsignedByte)) ||
+        (stepNumber && !stepValue)) {
         Refuse(forLine, kBadLoop);
         return;
     }
@@ -136,7 +133,7 @@ void Translator::TranslateForNext(int forLine, int nextLine) {
         return;
     }
     const auto immediate = [](const std::string& number) {
-        return FormatHexLiteral(text::ToInt16(NumberValue(number)).value_or(0));
+        return FormatHexLiteral(numbers::Whole(number, numbers::kUnsignedByte).value_or(0));
     };
 
     int bodyEnd = 0;  // the last line of the loop that a BREAK may stand before

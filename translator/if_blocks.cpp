@@ -6,9 +6,11 @@
 // Against the constant 0 the byte is read as signed (bit 7 set is negative);
 // against any other constant, and between two variables, as unsigned.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -98,9 +100,10 @@ FlagTest ReadFlagCondition(const std::string& condition, const std::string& flag
     const CompareOperator found = Translator::FindCompareOperator(condition);
     if (found.op == kNone) return FlagTest::kInvalid;
     if (Trim(Mid(condition, 1, found.position - 1)) != flag) return FlagTest::kInvalid;
-    const std::string value = Trim(Mid(condition, found.position + found.length));
-    const bool zero = value == "0";
-    const bool one = value == "1";
+    const std::optional<double> value =
+        numbers::Read(Mid(condition, found.position + found.length));
+    const bool zero = value == 0.0;
+    const bool one = value == 1.0;
     const Comparison op = found.op;
     if ((op == kEqual && zero) || (op == kNotEqual && one) || (op == kLess && one)) {
         return FlagTest::kClear;
@@ -163,7 +166,7 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
         // Only "<=" and ">=" need the middle label, made after the frame's.
         const std::string m = (op == kLessEqual || op == kGreaterEqual) ? NewLabel() : "";
         if (IsNumber(right)) {
-            const auto k = NumberImmediate(right);
+            const auto k = numbers::ByteImmediate(right);
             if (!k) {
                 RefuseCondition(ifLine, kConstantNotAllowed);
                 return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -169,7 +170,7 @@ void Translator::TranslateInputCondition(int ifLine, const std::string& falseLab
             }
         } else if (IsPortName(input)) {
             if (IsNumber(v)) {
-                const auto k = NumberImmediate(v);
+                const auto k = numbers::ByteImmediate(v);
                 if (!k) {
                     RefuseCondition(ifLine, kConstantNotAllowed);
                     return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -51,8 +52,8 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         std::string r = Trim(Mid(e, at + static_cast<int>(op.text.size())));
         const std::string instruction(op.instruction);
         if (IsNumber(l) && IsNumber(r)) {
-            const auto kl = Translator::NumberImmediate(l);
-            const auto kr = Translator::NumberImmediate(r);
+            const auto kl = numbers::ByteImmediate(l);
+            const auto kr = numbers::ByteImmediate(r);
             if (!kl || !kr) {
                 Refuse(k, kConstantNotAllowed);
                 return;
@@ -63,7 +64,7 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         }
         if (IsNumber(l) && IsVariable(r)) std::swap(l, r);
         if (IsVariable(l) && IsNumber(r)) {
-            const auto kr = Translator::NumberImmediate(r);
+            const auto kr = numbers::ByteImmediate(r);
             if (!kr) {
                 Refuse(k, kConstantNotAllowed);
                 return;
@@ -92,12 +93,12 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         } else if (IsVariable(a)) {
             lines = {"COMF " + a + " , W", "MOVWF " + target};
         } else if (IsNumber(a)) {
-            const double value = NumberValue(a);
-            if (value < 0 || value > 255) {
+            const auto value = numbers::Whole(a, numbers::kUnsignedByte);
+            if (!value) {
                 Refuse(k, "Costante numerica troppo alta");
                 return;
             }
-            lines = {"MOVLW " + *Translator::NumberImmediate(a), "MOVWF " + target,
+            lines = {"MOVLW " + FormatHexLiteral(*value), "MOVWF " + target,
                      "COMF " + target + " , F"};
         } else {
             Refuse(k, "Errore di sintassi");

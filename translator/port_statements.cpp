@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -100,7 +101,7 @@ void Translator::TranslatePortStatement(int k) {
         const std::string x = Trim(Mid(statement, comma + 1));
         if (!IsPortName(p)) return refuse("Istruzione OUTPUT non riconosciuta");
         if (IsNumber(x)) {
-            const auto value = NumberImmediate(x);
+            const auto value = numbers::ByteImmediate(x);
             if (!value) return refuse(kConstantNotAllowed);
             lines = {"MOVLW " + *value, "MOVWF Reg_Port" + p};
         } else if (IsVariable(x)) {

@@ -12,11 +12,13 @@
 // which become blanks everywhere, nothing in it is upper-cased, rewritten,
 // taken for a comment, a separator or a parenthesis.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -66,10 +68,11 @@ constexpr std::string_view kSubsAfterMain =
 constexpr std::string_view kNoiseDelimiters = " +-/*()";
 // Characters before "0X" that make it a hexadecimal literal.
 constexpr std::string_view kHexDelimiters = " +-*/()[]";
-// A statement ending with a colon that holds any of these is no label.
-constexpr std::string_view kNotLabelEnd = "= ,.+-/*)([]\"";
-// A piece of a split line that holds none of these is a label.
-constexpr std::string_view kNotLabelPiece = " =,.+-/*)(\"";
+// A name before a colon that holds any of these is a statement, not a
+// label: "CASE 5:", "X=1: Y=2". The same wherever the colon stands, so that
+// "CICLO[1]:" reads alike alone and with a statement after it (a label the
+// label check then refuses by its name).
+constexpr std::string_view kNotLabel = " =,.+-/*)(\"";
 
 // 1-based position of the first `find` at or after `start` that lies outside
 // string literals; 0 when there is none.
@@ -401,18 +404,12 @@ class LineNormaliser {
         const int c = FindOutsideLiterals(s_, ":");
         if (c == 0) return true;
         if (c == static_cast<int>(s_.size())) {
-            if (ContainsAnyOf(s_, kNotLabelEnd)) {
+            if (ContainsAnyOf(s_, kNotLabel)) {
                 s_ = RTrim(Left(s_, c - 1));
                 return true;
             }
             done = true;
-            if (StartsWith(s_, "@")) return Fail(std::string(kAtLabel));
-            const std::string name = Left(s_, c - 1);
-            if (!inAsmBlock_ && IsWordLabel(name)) {
-                return Fail(std::string(kLabelWord) + name);
-            }
-            if (c > 1) Add("A>" + s_, false, SlotSource::kLabel);
-            return true;
+            return c == 1 || Label(Left(s_, c - 1), true);
         }
         if (StartsWith(s_, "ASM")) return true;
 
@@ -443,28 +440,46 @@ class LineNormaliser {
             oneLineIfBefore_ = true;
             return PieceIf(piece);
         }
-        if (beforeColon && !ContainsAnyOf(piece, kNotLabelPiece)) {
-            if (StartsWith(piece, "@")) return Fail(std::string(kAtLabel), false);
-            if (!inAsmBlock_ && IsWordLabel(piece)) {
-                return Fail(std::string(kLabelWord) + piece);
-            }
+        if (beforeColon && !ContainsAnyOf(piece, kNotLabel)) {
+            if (!Label(piece, false)) return false;
             if (!inAsmBlock_ && selectDepth_ > 0) labelInSelect_ = piece;
-            Add("A>" + piece + ":", false, SlotSource::kLabel);
             return true;
         }
         Add(std::move(piece), true);
         return true;
     }
 
+    // The label line of a name before a colon, alone on its line or a piece
+    // of a split line: a name of the program's own ("@" begins the
+    // translator's labels; `quotesLine` tells whether that report quotes the
+    // line) that is no word of the dialect (inside ASM{ } any name).
+    bool Label(const std::string& name, bool quotesLine) {
+        if (StartsWith(name, "@")) return Fail(std::string(kAtLabel), quotesLine);
+        if (!inAsmBlock_ && IsWordLabel(name)) return Fail(std::string(kLabelWord) + name);
+        Add("A>" + name + ":", false, SlotSource::kLabel);
+        return true;
+    }
+
     // An IF in a split line is a one-line IF, the last statement of its line.
     bool PieceIf(const std::string& piece) {
-        const int t = FindOutsideLiterals(piece, " THEN ");
-        const int e = FindOutsideLiterals(piece, " ELSE ");
-        if (t == 0 || (e != 0 && e < t) || EndsWith(piece, " ELSE")) {
-            return Fail("Sintassi non permetta.");
-        }
-        ExpandIf(piece, t, e);
+        const auto parts = ReadOneLineIf(piece);
+        if (!parts) return Fail("Sintassi non permetta.");
+        ExpandIf(piece, parts->then, parts->otherwise);
         return true;
+    }
+
+    // Where THEN and ELSE stand in a one-line IF, on a line of its own or in
+    // a split line alike: " THEN " and " ELSE " are words with a blank on
+    // both sides ("THENY=2" is no THEN), ELSE after THEN and not last.
+    struct OneLineIfParts {
+        int then;       // position of " THEN "
+        int otherwise;  // position of " ELSE ", 0 when there is none
+    };
+    static std::optional<OneLineIfParts> ReadOneLineIf(const std::string& statement) {
+        const int t = FindOutsideLiterals(statement, " THEN ");
+        const int e = FindOutsideLiterals(statement, " ELSE ");
+        if (t == 0 || (e != 0 && e < t) || EndsWith(statement, " ELSE")) return std::nullopt;
+        return OneLineIfParts{t, e};
     }
 
     // The slots of a one-line IF with " THEN" at t and " ELSE " at e (0 when
@@ -514,9 +529,11 @@ class LineNormaliser {
         if (!Translator::IsPinName(target)) return;
         rewrittenFrom_ = s_;
         out_.rewritten = s_;
-        if (value == "0") {
+        // The value read as every number is: "00" and "-0" are 0, "01" is 1.
+        const std::optional<double> number = numbers::Read(value);
+        if (number == 0.0) {
             s_ = "RESET " + target;
-        } else if (value == "1") {
+        } else if (number == 1.0) {
             s_ = "SET " + target;
         } else {
             AddRewritten("IF " + value + "=0 THEN", rewrittenFrom_);
@@ -528,13 +545,12 @@ class LineNormaliser {
     }
 
     void OneLineIf() {
-        const int t = FindOutsideLiterals(s_, " THEN");
-        const int e = FindOutsideLiterals(s_, " ELSE ");
-        if (t == 0 || (e != 0 && e < t) || EndsWith(s_, " ELSE")) {
+        const auto parts = ReadOneLineIf(s_);
+        if (!parts) {
             Fail("Struttura IF non corretta, controllare:" + s_);
             return;
         }
-        ExpandIf(s_, t, e);
+        ExpandIf(s_, parts->then, parts->otherwise);
     }
 
     std::string s_;

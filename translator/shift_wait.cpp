@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -16,12 +17,6 @@ using text::StartsWith;
 using text::Trim;
 
 namespace {
-
-// A number (IsNumber) rounded to a whole number, halves to even; nothing
-// when it lies outside lo..hi.
-std::optional<int> Count(const std::string& number, int lo, int hi) {
-    return text::ToIntInRange(Translator::NumberValue(number), lo, hi);
-}
 
 // "ROTATE LEFT PORT B": the PORT is a noise word, B a port.
 constexpr const char* kShiftPort =
@@ -46,12 +41,12 @@ void Translator::TranslateShiftRotate(int k) {
     if (comma > 0) {
         v = Trim(Mid(statement, keyword + 1, std::max(0, comma - keyword - 1)));
         // One number and nothing after it: "3O", "3MS" and "3, 4" are no count.
-        const double count = text::ValWhole(Mid(statement, comma + 1)).value_or(0);
-        if (!(count >= 1 && count <= 8)) {
+        const auto count = numbers::Whole(Mid(statement, comma + 1), numbers::kShiftCount);
+        if (!count) {
             Refuse(k, badIndex);
             return;
         }
-        n = static_cast<int>(text::RoundHalfEven(count));
+        n = *count;
     } else {
         v = text::LTrim(Mid(statement, keyword + 1));
     }
@@ -88,12 +83,15 @@ void Translator::TranslateWait(int k) {
             Refuse(k, "L'istruzione WAIT accetta al massimo due valori");
             return;
         }
-        if ((IsNumber(a) && !Count(a, 1, 255)) || (IsNumber(b) && !Count(b, 1, 255))) {
+        const auto count = [](const std::string& x) {
+            return numbers::Whole(x, numbers::kWaitCount);
+        };
+        if ((IsNumber(a) && !count(a)) || (IsNumber(b) && !count(b))) {
             Refuse(k, "Controllare gli indice dell'istruzione WAIT, devono essere tra 1 e 255");
             return;
         }
-        auto load = [](const std::string& x) -> std::string {
-            if (IsNumber(x)) return "MOVLW " + FormatHexLiteral(*Count(x, 1, 255));
+        auto load = [&count](const std::string& x) -> std::string {
+            if (IsNumber(x)) return "MOVLW " + FormatHexLiteral(*count(x));
             return "MOVF " + x + " , W";
         };
         if (!(IsNumber(a) || IsVariable(a)) || !(IsNumber(b) || IsVariable(b))) return;
@@ -111,8 +109,7 @@ void Translator::TranslateWait(int k) {
         } else {
             // One number and nothing after it: "127 MS", "127O" and "1 27" are
             // no count.
-            const auto value = text::ValWhole(x);
-            const auto n = value ? text::ToIntInRange(*value, 1, 255) : std::nullopt;
+            const auto n = numbers::Whole(x, numbers::kWaitCount);
             if (!n) {
                 Refuse(k, "Costante numerica non valida");
                 return;

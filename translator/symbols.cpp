@@ -5,64 +5,21 @@
 #include <utility>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
 
 std::string Translator::FormatHexLiteral(int value) {
-    if (value == 0) return "0";
-    const unsigned low = static_cast<unsigned>(value) & 0xFFu;
-    return (low < 0x10 ? "0x0" : "0x") + text::Hex(low);
+    return numbers::HexLiteral(value);
 }
 
-bool Translator::IsNumber(std::string_view textIn) {
-    std::string t = text::Trim(textIn);
-    if (t.empty()) return false;
-    // "&H" and hexadecimal digits up to the end: "&H3AG" or "&H3A 5" is no
-    // number, nor is "&H" alone.
-    if (text::StartsWith(t, "&H")) {
-        return t.size() > 2 && std::all_of(t.begin() + 2, t.end(), [](char c) {
-                   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') ||
-                          (c >= 'a' && c <= 'f');
-               });
-    }
-    t = text::ReplaceFirst(t, ",", ".");
-    // The value is read from the start as far as it forms a decimal number;
-    // the text must be exactly the canonical writing of that value.
-    size_t i = 0;
-    if (t[i] == '-' || t[i] == '+') ++i;
-    bool digits = false;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-        ++i;
-        digits = true;
-    }
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits) return false;
-    return text::CanonicalNumber(text::Val(t.substr(0, i))) == t;
+bool Translator::IsNumber(std::string_view text) {
+    return numbers::Read(text).has_value();
 }
 
 double Translator::NumberValue(std::string_view number) {
-    return text::Val(text::ReplaceFirst(text::Trim(number), ",", "."));
-}
-
-std::optional<int> Translator::WholeNumberValue(std::string_view number) {
-    return text::ToIntInRange(NumberValue(number), -32768, 65535);
-}
-
-std::optional<int> Translator::ByteConstant(double value) {
-    return text::ToIntInRange(value, -256, 255);
-}
-
-std::optional<std::string> Translator::NumberImmediate(std::string_view number) {
-    const auto value = ByteConstant(NumberValue(number));
-    if (!value) return std::nullopt;
-    return FormatHexLiteral(*value);
+    return numbers::Read(number).value_or(0);
 }
 
 bool Translator::IsVariable(std::string_view name) const {

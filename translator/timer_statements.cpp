@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -44,15 +45,6 @@ const FixedStatement kFixedStatements[] = {
      {"BSF Reg_Status , Bit_5", "BCF Reg_Option , Bit_6", "BCF Reg_Status2, Bit_5"}},
 };
 
-// A whole number written with decimal digits only.
-std::optional<int> DigitsValue(const std::string& t) {
-    if (t.empty() || t.size() > 4) return std::nullopt;
-    for (char c : t) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    return std::stoi(t);
-}
-
 }  // namespace
 
 std::optional<int> Translator::TimerRateExponent(std::string_view r) {
@@ -61,9 +53,7 @@ std::optional<int> Translator::TimerRateExponent(std::string_view r) {
     for (int n = 0; n < 8; ++n) {
         if (r == kRatios[n]) return n + 1;
     }
-    const std::optional<int> rate = DigitsValue(std::string(r));
-    if (!rate || *rate > 8) return std::nullopt;
-    return rate;
+    return numbers::Whole(r, numbers::kTimerRate);
 }
 
 void Translator::TranslateTimerStatement(int k) {
@@ -82,7 +72,7 @@ void Translator::TranslateTimerStatement(int k) {
         }
         const std::string x = Trim(Mid(statement, 18));
         if (IsNumber(x)) {
-            const auto value = text::ToIntInRange(text::Val(x), 0, 255);
+            const auto value = numbers::Whole(x, numbers::kUnsignedByte);
             if (!value) {
                 Refuse(k, "Valore di inizializzazione timer non ammesso: " + Typed(k));
                 return;

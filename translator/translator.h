@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "line_store.h"
+#include "number_reader.h"
 
 namespace tavolux {
 
@@ -30,19 +31,20 @@ inline constexpr int kMaxSub = 50;
 inline constexpr int kMaxCall = 100;
 inline constexpr int kMaxInt = 30;  // lines of the interrupt dispatcher
 inline constexpr int kMaxData = 252;
-inline constexpr int kMaxDataValues = 250;  // the values a program may give in DATA
+inline constexpr int kMaxDataValues =
+    numbers::kDataIndex.hi;  // the values a program may give in DATA
 inline constexpr int kMaxConfig = 20;
 inline constexpr int kMaxConst = 100;  // CONST and SYMBOL definitions
 inline constexpr int kDynVarCount = 15;
 inline constexpr int kStackLevels = 8;  // the chip's return stack
 
 // The chip's data EEPROM: addresses 0 to 63.
-inline constexpr int kEepromLast = 63;
+inline constexpr int kEepromLast = numbers::kEepromAddress.hi;
 inline constexpr const char* kEepromRange =
     "Indirizzo della memoria EEPROM fuori dall'intervallo 0-63";
 
-// The report of a constant no byte holds, wherever the program uses a byte
-// (see Translator::ByteConstant).
+// The report of a constant outside the range of the place it is used in
+// (number_reader.h), a byte wherever the program uses one.
 inline constexpr const char* kConstantNotAllowed = "Costante numerica non ammessa";
 
 // The report of a CONFIG or RECONFIG whose direction is neither INPUT nor OUTPUT.
@@ -471,21 +473,11 @@ class Translator {
 
     // ---- symbols.cpp: literal and symbol tests ---------------------------
   public:
+    // The shared number reader and the byte immediate's writer (number_reader.h).
     static std::string FormatHexLiteral(int value);
     static bool IsNumber(std::string_view text);
-    // The value of a text that IsNumber takes, its first "," read as the
-    // decimal point.
+    // The value of a text that IsNumber takes (0 for any other text).
     static double NumberValue(std::string_view number);
-    // That value rounded half to even, as a 16-bit operand (decimal, or up to
-    // four hexadecimal digits); nothing for a value no 16-bit number holds.
-    static std::optional<int> WholeNumberValue(std::string_view number);
-    // A constant where the program uses a byte: its value rounded half to
-    // even, when it is one an assignment stores (-256 to 255, a negative
-    // value standing for its two's complement byte); nothing otherwise.
-    static std::optional<int> ByteConstant(double value);
-    // The byte immediate of a number text, by the same rule: nothing for a
-    // number no byte holds ("300", "&H1FF").
-    static std::optional<std::string> NumberImmediate(std::string_view number);
     bool IsVariable(std::string_view name) const;
     int GetVarSize(std::string_view name) const;
     bool IsSubName(std::string_view name) const;
@@ -498,6 +490,10 @@ class Translator {
     // True for a word the dialect reads as a statement, function, operator or
     // flag (declarations.cpp; exact, upper case).
     static bool IsDialectWord(std::string_view name);
+    // True for a dialect word and for every other word of the statements
+    // ("TIMER", "RATE", "LEFT", "BYTE"...), and for the register TMR0
+    // (declarations.cpp; exact, upper case).
+    static bool IsStatementWord(std::string_view name);
 
   private:
     // ---- prepass.cpp -------------------------------------------------------

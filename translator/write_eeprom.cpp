@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic_text.h"
+#include "number_reader.h"
 #include "translator.h"
 
 namespace tavolux {
@@ -34,12 +35,10 @@ void Translator::TranslateWrite(int k) {
     // The load of a number or a variable into W; any other item is refused
     // with `message` and gives no load. A byte to write is a constant that
     // an assignment takes too (-256 to 255): "WRITE 1000, 33" is refused.
-    auto load = [&](const std::string& item, const char* message, bool byte = true) {
+    auto load = [&](const std::string& item, const char* message) {
         if (IsNumber(item)) {
-            const auto value =
-                byte ? ByteConstant(NumberValue(item)) : Translator::WholeNumberValue(item);
-            if (value) {
-                lines.push_back("MOVLW " + FormatHexLiteral(*value));
+            if (const auto value = numbers::ByteImmediate(item)) {
+                lines.push_back("MOVLW " + *value);
             } else {
                 Refuse(k, kConstantNotAllowed);
             }
@@ -50,8 +49,17 @@ void Translator::TranslateWrite(int k) {
         }
     };
 
+    // A constant address is checked below, with the bytes it is the first of.
     const std::string address = Trim(Mid(statement, lastComma + 1));
-    load(address, "Sintassi con riconoscita o non valida", false);
+    if (IsNumber(address)) {
+        lines.push_back(
+            "MOVLW " +
+            FormatHexLiteral(numbers::Whole(address, numbers::kEepromAddress).value_or(0)));
+    } else if (IsVariable(address)) {
+        lines.push_back("MOVF " + address + " , W");
+    } else {
+        Refuse(k, "Sintassi con riconoscita o non valida");
+    }
     lines.push_back("MOVWF Reg_Eeadr");
 
     // Every item is written: an empty one ("WRITE , 33", "WRITE 41, , 62")
@@ -106,8 +114,8 @@ void Translator::TranslateWrite(int k) {
     // byte must land inside 0-63 (a variable address is the program's own).
     const long bytes = std::count(lines.begin(), lines.end(), "CALL @@WRT");
     if (!S.Flag_Error && IsNumber(address)) {
-        const auto first = Translator::WholeNumberValue(address);
-        if (first && (*first < 0 || *first + std::max(bytes, 1L) - 1 > kEepromLast)) {
+        const auto first = numbers::Whole(address, numbers::kEepromAddress);
+        if (!first || *first + std::max(bytes, 1L) - 1 > kEepromLast) {
             Refuse(k, kEepromRange);
             return;
         }

@@ -1,5 +1,6 @@
 #include "examples_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tavolux::help {
@@ -40,7 +41,7 @@ ExamplesLayout FitExamplesToScreen(double screenWidth, double screenHeight) {
     r.textWidth = 0.95 * r.windowWidth;
     r.textHeight = 0.9 * r.windowHeight;
     r.textLeft = (r.windowWidth - r.textWidth) / 2;
-    r.textTop = (r.windowHeight - r.textHeight) / 2 - 190;
+    r.textTop = std::max(0.0, (r.windowHeight - r.textHeight) / 2 - 190);
     return r;
 }
 

@@ -21,7 +21,8 @@ struct ExamplesLayout {
 };
 
 // The window takes 0.9 of the screen; the text box 0.95 of its width and 0.9
-// of its height, centred across and 190 twips above the middle.
+// of its height, centred across and 190 twips above the middle, but never
+// above the window's top (a very low screen).
 ExamplesLayout FitExamplesToScreen(double screenWidth, double screenHeight);
 
 }  // namespace tavolux::help

@@ -17,8 +17,12 @@ std::string NumberText(double value);
 // which no box ever shows.
 std::string NumberTextOrEmpty(double value);
 
-// A typed number: the leading number of the text, blanks ignored, "." as the
-// point, "&H" for hexadecimal digits; 0 when the text starts with no number.
+// A number typed into a calculator's box: the leading number of the text,
+// blanks ignored, "." or "," as the point (Italian users write "4,5"), "&H"
+// for hexadecimal digits. What follows the number is not read ("4.5 MHz" is
+// 4.5). Nothing when the text starts with no number.
+std::optional<double> ReadBoxNumber(std::string_view text);
+// The same, with 0 for a text that starts with no number.
 double ReadTypedNumber(std::string_view text);
 
 // A WAIT count typed or shown in a box: the number rounded to the nearest

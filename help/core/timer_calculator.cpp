@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "basic_text.h"
 #include "number_text.h"
@@ -45,13 +46,29 @@ bool OutOfRange(const std::string& text, double lowest, double highest) {
 
 }  // namespace
 
+std::string TimerNotANumber(std::string_view caption) {
+    return "ERRORE: IL CAMPO \"" + std::string(caption) + "\" NON CONTIENE UN NUMERO.";
+}
+
 TimerResult ComputeTimerInterrupt(const TimerInputs& typed) {
     TimerResult r;
     r.stored = {text::Trim(typed.frequency), text::Trim(typed.prescaler), text::Trim(typed.tmr0)};
     const TimerInputs& in = r.stored;
+    const std::pair<const std::string*, const char*> boxes[] = {
+        {&in.frequency, "Frequenza quarzo"},
+        {&in.prescaler, "Divisore prescaler"},
+        {&in.tmr0, "Valore azzer. TMR0"}};
+    for (const auto& [box, caption] : boxes) {
+        if (!box->empty() && !ReadBoxNumber(*box)) {
+            r.outcome = TimerOutcome::Invalid;
+            r.invalid = TimerNotANumber(caption);
+            return r;
+        }
+    }
     if (OutOfRange(in.frequency, 0, std::numeric_limits<double>::infinity()) ||
         OutOfRange(in.prescaler, 0, 256) || OutOfRange(in.tmr0, 0, 255)) {
         r.outcome = TimerOutcome::Invalid;
+        r.invalid = kTimerInvalidInputs;
         return r;
     }
 

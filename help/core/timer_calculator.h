@@ -30,14 +30,20 @@ struct TimerResult {
     std::string frequencyUnit;
     std::string periodUnit;
     std::string failure;  // the message shown when Failed
+    std::string invalid;  // the error label's text when Invalid
 };
 
 inline constexpr char kTimerInvalidInputs[] =
     "ERRORE: VI SONO CAMPI VUOTI, NEGATIVI OPPURE NON DEFINITI O ERRATI.";
+// A box whose text does not start with a number, named by its caption:
+// ERRORE: IL CAMPO "Frequenza quarzo" NON CONTIENE UN NUMERO.
+std::string TimerNotANumber(std::string_view caption);
 inline constexpr char kMicroSeconds[] = "\xC2\xB5-sec";  // "µ-sec"
 
 // One computation. The frequency is crystal / 4 / prescaler / (256 - TMR0)
-// in hertz, shown in Hz, KHz or MHz with the period in m-sec or µ-sec.
+// in hertz, shown in Hz, KHz or MHz with the period in m-sec or µ-sec. The
+// boxes are read as ReadBoxNumber reads them ("4,5" is 4.5); one that holds
+// no number is said to be so.
 TimerResult ComputeTimerInterrupt(const TimerInputs& typed);
 
 }  // namespace tavolux::help

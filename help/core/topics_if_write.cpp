@@ -19,6 +19,8 @@ const std::vector<TopicText>& StatementTopicsIfToWrite() {
              "Dopo THEN (e dopo ELSE) si scrive una sola istruzione e nient'altro la segue",
              "sulla riga: IF x=3 Then y=9 : z=10 è rifiutato. Per più istruzioni si usa la",
              "forma a blocco qui sotto.",
+             "THEN ed ELSE sono parole a sé, con uno spazio prima e uno dopo: la riga",
+             "IF x=3 Theny=9 è rifiutata, sola o dopo un'altra istruzione e i due punti.",
              "",
              "IF x=3 Then",
              "   [Blocco 1]",
@@ -492,6 +494,9 @@ const std::vector<TopicText>& StatementTopicsIfToWrite() {
              "...",
              "Write \"Ciao\" , Indirizzo ",
              "Write  12 ,  0x4A , B'011011'  , Y_Ind ",
+             "",
+             "Il testo tra virgolette è scritto così com'è: un nome definito con CONST",
+             "o SYMBOL non vi è sostituito (vedere CONST).",
              "",
              "Attenzione: l'<indirizzo> deve essere un numero tra 0 e 63, e così gli indirizzi "
              "dei dati che lo seguono. Un indirizzo scritto come numero che porta i dati fuori "

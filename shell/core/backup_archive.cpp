@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <cerrno>
 
+#include "file_errors.h"
 #include "platform.h"
 #include "text_files.h"
 
@@ -13,6 +15,11 @@ namespace tavolux::shell {
 namespace {
 
 const QString kNoFolder = QStringLiteral("nessuna directory di lavoro disponibile");
+
+// Why the last call on `file` failed, read from errno and Qt's text.
+QString ReasonOf(const QFile& file) {
+    return FileErrorText(SystemErrorOf(file, errno));
+}
 
 // A field's text: one character for each character of `text` that
 // Windows-1252 holds, "?" for the others, a blank for line breaks, tabs and
@@ -163,8 +170,9 @@ bool ReplaceIndex(const QString& folder, const Index& old, const QList<BackupRec
         done = WriteFileAtomically(BackupIndexPath(folder), bytes, error);
     } else {
         QFile index(BackupIndexPath(folder));
+        errno = 0;
         done = index.remove();
-        if (!done && error) *error = index.errorString();
+        if (!done && error) *error = ReasonOf(index);
     }
     if (!done && !keptAside->isEmpty()) {
         QFile::remove(*keptAside);
@@ -261,8 +269,9 @@ bool OpenBackupIndex(const QString& folder, QString* error) {
     QFile index(BackupIndexPath(folder));
     QIODevice::OpenMode mode = QIODevice::ReadWrite;
     if (!index.exists()) mode |= QIODevice::NewOnly;
+    errno = 0;
     if (!index.open(mode)) {
-        if (error) *error = index.errorString();
+        if (error) *error = ReasonOf(index);
         return false;
     }
     return true;
@@ -339,9 +348,10 @@ BackupResult DeleteBackup(const QString& folder, int number,
             return Failure(BackupStatus::Failed, error);
         }
         QFile copy(GetBackupFileName(folder, number));
+        errno = 0;
         if (!copy.remove()) {
             result.status = BackupStatus::Failed;
-            result.error = copy.errorString();
+            result.error = ReasonOf(copy);
         }
         return result;
     }
@@ -368,8 +378,9 @@ BackupResult DeleteAllBackups(const QString& folder, const std::function<bool()>
         }
         QFile copy(GetBackupFileName(folder, record.Number()));
         // A copy already gone needs no deleting.
+        errno = 0;
         if (NameTaken(copy.fileName()) && !copy.remove()) {
-            errors << NamePart(copy.fileName()) + QStringLiteral(": ") + copy.errorString();
+            errors << NamePart(copy.fileName()) + QStringLiteral(": ") + ReasonOf(copy);
             continue;
         }
         MarkDeleted(record);

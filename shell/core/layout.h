@@ -27,11 +27,23 @@ struct LayoutInput {
     int screenHeight = 0;  // twips
     int paneLayout = 0;
     double label1Width = 1095, label1Height = 405;  // the "ASM" label
-    double label2Width = 1095;                      // the "BAS" label
+    double label2Width = 1095, label2Height = 375;  // the "BAS" label
     double label2Top = 0;                           // where the first layout put it
     double buttonHeight = 405;                      // of the first BAS button
+    // The least height a button may be given and still show its caption
+    // whole; the first layout squeezes the columns no further.
+    double minButtonHeight = 0;
+    bool twoColumns = false;  // as the first layout placed the columns
 };
 
+// Where the first layout puts the two button columns. Stacked as designed
+// where the window has the room: the BAS column from the BASIC pane's top,
+// the ASM column from the assembly pane's top, 100 twips between buttons.
+// Where the BAS column would reach the ASM column (a screen scaled up, or a
+// low one), the rows are brought closer, down to a button just high enough
+// for its caption; where even that is too much, the ASM column stands to
+// the right of the BAS one, both from the top, and the panes give up its
+// width. The columns never overlap, whatever the window's size.
 struct LayoutResult {
     int windowWidth = 0, windowHeight = 0;
     bool moveBasic = false, moveAsm = false;  // a pane not moved keeps its place
@@ -39,8 +51,12 @@ struct LayoutResult {
     bool showBasic = true, showAsm = true;
     // Only on the first layout: the two button columns, top to bottom.
     bool placeColumns = false;
-    double columnLeft = 0;
+    bool twoColumns = false;   // side by side; later layouts keep the room for them
+    double columnLeft = 0;     // the BAS column
+    double asmColumnLeft = 0;  // the ASM column: the same left unless side by side
     double label2Top = 0, label1Top = 0;
+    // The controls' heights: as designed unless the rows were brought closer.
+    double buttonHeight = 405, label1Height = 405, label2Height = 375;
     std::array<double, 8> basTops{};  // Salva, Apri, Help, Clear, Esempi, Timer, BackUp, Stampa
     std::array<double, 7> asmTops{};  // Salva, Clear, Pic.Def, Translate, layout, Stampa, Test
     int nextLayout = 1;

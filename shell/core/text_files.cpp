@@ -2,10 +2,12 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,6 +15,8 @@
 #include <array>
 #include <cerrno>
 #include <utility>
+
+#include "file_errors.h"
 
 namespace tavolux::shell {
 
@@ -25,15 +29,11 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The platform's text for a step that failed; where it has none ("Unknown
-// error", as after a write that stopped part-way), the system's own text
-// for the call that failed.
+// Why a step on `file` failed, in the program's words; `systemError` is the
+// errno read right after it, for when Qt has no text of the system's ("Unknown
+// error", as after a write that stopped part-way).
 QString ErrorText(const QFileDevice& file, int systemError) {
-    const QString text = file.errorString();
-    if (systemError == 0 || (!text.isEmpty() && text != QLatin1String("Unknown error"))) {
-        return text;
-    }
-    return qt_error_string(systemError);
+    return FileErrorText(SystemErrorOf(file, systemError));
 }
 
 const QString kNotAPlainFile = QStringLiteral("non è un file ordinario");
@@ -59,19 +59,21 @@ bool OpenForReading(QFile& file, QString* error) {
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = qt_error_string(errno);
+        if (error) *error = FileErrorText(errno);
         return false;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const int failure = S_ISDIR(status.st_mode) ? EISDIR : errno;
         ::close(fd);
-        if (error) *error = failure != 0 ? qt_error_string(failure) : kNotAPlainFile;
+        if (error) *error = failure != 0 ? FileErrorText(failure) : kNotAPlainFile;
         return false;
     }
+    errno = 0;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int failure = errno;
         ::close(fd);
-        if (error) *error = file.errorString();
+        if (error) *error = ErrorText(file, failure);
         return false;
     }
     return true;
@@ -163,11 +165,44 @@ bool ReadTextFile(const QString& path, QString* text, QString* error) {
     return true;
 }
 
+bool NameTooLongToSave(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = NAME_MAX;
+    const qsizetype name = QFile::encodeName(info.fileName()).size();
+    const qsizetype whole = QFile::encodeName(info.absoluteFilePath()).size();
+    return name + kSaveFileSuffix > nameMax || whole + kSaveFileSuffix >= PATH_MAX;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* error) {
     if (NeitherFileNorFolder(path)) {
         if (error) *error = kNotAPlainFile;
         return false;
     }
+    if (QFileInfo(path).isDir()) {
+        if (error) *error = FileErrorText(EISDIR);
+        return false;
+    }
+    // Refused before anything is made: the save file could not be named.
+    if (NameTooLongToSave(path)) {
+        if (error) *error = FileErrorText(ENAMETOOLONG);
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // A file that may not be written over is not replaced either; the save
+    // file's own refusal would give no system reason.
+    const QByteArray target = QFile::encodeName(path);
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0) {
+        if (error) *error = FileErrorText(errno);
+        return false;
+    }
+#endif
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
@@ -192,6 +227,16 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
         return false;
     }
     return true;
+}
+
+QByteArray ContentStamp(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool ChangedSince(const QString& path, const QByteArray& stamp) {
+    if (!QFileInfo::exists(path)) return false;
+    QByteArray bytes;
+    return !ReadWholeFile(path, &bytes, nullptr) || ContentStamp(bytes) != stamp;
 }
 
 QStringList SplitLines(const QString& text) {

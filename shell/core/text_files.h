@@ -27,16 +27,30 @@ QByteArray EncodeWindows1252(const QString& text);  // '?' for what it cannot ho
 // reason in *error, as for a file that cannot be opened.
 bool OpenForReading(QFile& file, QString* error);
 
-// Reads the whole file. On failure returns false and puts the platform's
-// error text into *error; *contents is then left alone.
+// Reads the whole file. On failure returns false and puts the reason, in
+// Italian (see file_errors.h), into *error; *contents is then left alone.
 bool ReadWholeFile(const QString& path, QByteArray* contents, QString* error);
 bool ReadTextFile(const QString& path, QString* text, QString* error);
 
 // Writes the whole file or nothing: the target is replaced only once every
-// byte is on disk. On failure returns false with the platform's error text
-// (the system's own where the platform has none). A FIFO or a device of
-// that name is never written over.
+// byte is on disk. On failure returns false with the reason, in Italian. A
+// FIFO or a device of that name, or a file that may not be written, is never
+// written over.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* error);
+
+// The save file is named after the target with kSaveFileSuffix more
+// characters: a name that leaves no room for them, though the system would
+// take it, cannot be saved, and WriteFileAtomically refuses it before it
+// makes anything.
+inline constexpr int kSaveFileSuffix = 7;  // ".XXXXXX"
+bool NameTooLongToSave(const QString& path);
+
+// A fingerprint of a file's bytes, taken when the file is opened or saved,
+// to tell later whether another program has changed it since.
+QByteArray ContentStamp(const QByteArray& bytes);
+// The file no longer holds the bytes `stamp` was taken of: changed, or no
+// longer readable. A file that is gone has not changed: saving makes it again.
+bool ChangedSince(const QString& path, const QByteArray& stamp);
 
 // Splits at CR LF, LF or CR; a final line end starts no further line.
 QStringList SplitLines(const QString& text);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "number_text.h"
 #include "timer_calculator.h"
@@ -60,6 +62,10 @@ TEST(TimerCalculator, ComputedRows) {
         // The limits of the ranges, hexadecimal, blanks around.
         {"4", "256", "255", " 3.90625", "KHz", " 256", kMicro},
         {" 4 ", "&H100", "0", " 15.2587890625", "Hz", " 65.536", "m-sec"},
+        // A comma is the decimal point as much as a point is.
+        {"4,5", "64", "6", " 70.3125", "Hz", " 14.2222222222222", "m-sec"},
+        {" 4 , 5 MHz", "64", "6,0", " 70.3125", "Hz", " 14.2222222222222", "m-sec"},
+        {"4.5", "64", "6", " 70.3125", "Hz", " 14.2222222222222", "m-sec"},
         {"1e300", "1", "0", " 9.765625E+296", "MHz", " 1.024E-297", kMicro},
     };
     for (const Case& c : cases) {
@@ -77,19 +83,28 @@ TEST(TimerCalculator, InvalidAndFailingRowsResetTheResults) {
     struct Case {
         const char *crystal, *prescaler, *tmr0;
         TimerOutcome outcome;
-        const char* reason;  // for a failure
+        std::string reason;  // the message of a failure, the label's text when invalid
     };
+    const std::string anyInvalid = kTimerInvalidInputs;
     const Case cases[] = {
-        {"", "256", "0", TimerOutcome::Invalid, ""},
-        {"  ", "256", "0", TimerOutcome::Invalid, ""},
-        {"4", "257", "0", TimerOutcome::Invalid, ""},
-        {"4", "256", "256", TimerOutcome::Invalid, ""},
-        {"-1", "256", "0", TimerOutcome::Invalid, ""},
-        {"4", "-1", "0", TimerOutcome::Invalid, ""},
-        {"4", "256", "-1", TimerOutcome::Invalid, ""},
-        {"4", "256", "", TimerOutcome::Invalid, ""},
+        {"", "256", "0", TimerOutcome::Invalid, anyInvalid},
+        {"  ", "256", "0", TimerOutcome::Invalid, anyInvalid},
+        {"4", "257", "0", TimerOutcome::Invalid, anyInvalid},
+        {"4", "256", "256", TimerOutcome::Invalid, anyInvalid},
+        {"-1", "256", "0", TimerOutcome::Invalid, anyInvalid},
+        {"4", "-1", "0", TimerOutcome::Invalid, anyInvalid},
+        {"4", "256", "-1", TimerOutcome::Invalid, anyInvalid},
+        {"4", "256", "", TimerOutcome::Invalid, anyInvalid},
         {"4", "0", "0", TimerOutcome::Failed, "Divisione per zero"},
-        {"abc", "256", "0", TimerOutcome::Failed, "Divisione per zero"},
+        // A box that holds no number says so, naming the box.
+        {"abc", "256", "0", TimerOutcome::Invalid,
+         "ERRORE: IL CAMPO \"Frequenza quarzo\" NON CONTIENE UN NUMERO."},
+        {"4", "x", "", TimerOutcome::Invalid,
+         "ERRORE: IL CAMPO \"Divisore prescaler\" NON CONTIENE UN NUMERO."},
+        {"4", "256", "sei", TimerOutcome::Invalid,
+         "ERRORE: IL CAMPO \"Valore azzer. TMR0\" NON CONTIENE UN NUMERO."},
+        {",", "256", "0", TimerOutcome::Invalid,
+         "ERRORE: IL CAMPO \"Frequenza quarzo\" NON CONTIENE UN NUMERO."},
         {"0", "1", "0", TimerOutcome::Failed, "Divisione per zero"},
         {"1e-320", "256", "0", TimerOutcome::Failed, "Overflow: valore troppo grande"},
         {"1e308", "1", "0", TimerOutcome::Failed, "Overflow: valore troppo grande"},
@@ -107,6 +122,8 @@ TEST(TimerCalculator, InvalidAndFailingRowsResetTheResults) {
             EXPECT_EQ(r.failure,
                       std::string("Si \xC3\xA8 verificato il seguente errore:\r\n") + c.reason)
                 << row;
+        } else {
+            EXPECT_EQ(r.invalid, c.reason) << row;
         }
     }
 }
@@ -120,6 +137,46 @@ TEST(TimerCalculator, StoresTheInputsTrimmedWhateverTheOutcome) {
     EXPECT_EQ(failed.stored.frequency, "abc");
     EXPECT_EQ(failed.stored.prescaler, "0");
     EXPECT_EQ(failed.stored.tmr0, "");
+}
+
+// What the calculators take from a box: the leading number, with a point or
+// a comma before its decimals; nothing when the box starts with no number.
+TEST(NumberText, BoxesReadACommaAsThePoint) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"4,5", 4.5},
+        {"4.5", 4.5},
+        {" 4 , 5 ", 4.5},
+        {"4,5MHz", 4.5},
+        {",5", 0.5},
+        {"-,25", -0.25},
+        {"+7", 7},
+        {"1,000,000", 1},
+        {"1.5,2", 1.5},
+        {"&H1F", 31},
+        {"&h1f,8", 31},
+        {"1e3", 1000},
+        {"1,5e2", 150},
+        {"0", 0},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-", std::nullopt},
+        {",", std::nullopt},
+        {"E5", std::nullopt},
+        {"x4", std::nullopt},
+        {"&H", std::nullopt},
+        {"&HG", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadBoxNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(ReadTypedNumber(c.text), c.value.value_or(0)) << c.text;
+    }
+    EXPECT_EQ(ReadWaitCount("128,4"), 128);
+    EXPECT_EQ(ReadWaitCount("127,5"), 128);
 }
 
 // ---- WAIT pauses -------------------------------------------------------------
@@ -152,6 +209,8 @@ TEST(WaitCalculator, PausesEqualTheTranslatorsCycles) {
     EXPECT_EQ(WaitCycles(255, 255), 261121);
     // Twice the clock, half the pause; the units are microseconds.
     EXPECT_EQ(WaitPauseText("8", "6"), " 12.5");
+    EXPECT_EQ(WaitPauseText("4,5", "128"), " 456");
+    EXPECT_EQ(WaitPauseText("4.5", "128"), " 456");
     EXPECT_EQ(WaitPauseText("20", "255", "255"), " 52224.2");
 }
 

@@ -432,6 +432,27 @@ TEST(HelpTopicsAscToGoto, TheConfigExampleWritesThePortBeforeItBecomesAnOutput) 
         << result.asmText;
 }
 
+// The CONST topic's example of a name beside quoted text: Write "K", 1
+// writes the letter K (0x4B), Write K, 1 the number 3.
+TEST(HelpTopicsAscToGoto, TheConstExampleLeavesQuotedTextAlone) {
+    Translator translator;
+    const TranslationResult result =
+        translator.TranslateProgram("Const K = 3\r\nWrite \"K\", 1\r\nWrite K, 1\r\nEND\r\n", "");
+    ASSERT_FALSE(result.flagError) << result.asmText;
+    // The literal W holds at each CALL of the write routine.
+    std::vector<std::string> written;
+    std::string literal;
+    std::istringstream lines(result.asmText);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string op, operand;
+        words >> op >> operand;
+        if (op == "MOVLW") literal = operand;
+        if (op == "CALL" && operand == "@@WRT") written.push_back(literal);
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"0x4B", "0x03"})) << result.asmText;
+}
+
 // Six levels of subroutines with `deepest` in the sixth.
 std::vector<std::string_view> SixLevelsAround(std::string_view deepest) {
     return {"Data 1, 2", "Dim X, Y as Byte", "CALL S1", "END",     "SUB S1", "CALL S2",
@@ -539,7 +560,19 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
           "> Symbol PortIo = B", "> X = Input( LineaInput )", "> X = Input( A3 )",
           "X = Input( LineaRicezione )", "X = Input( PortIo )", "END"}},
         {"ShowTopicData", {"> DATA 3, 7, 123, 78", "> DATA 0x5A , \"Prova\" , B'01101100'", "END"}},
+        {"ShowTopicConst",
+         {"Dim X as Byte", "~ Const K = 3", "~ Write \"K\", 1", "~ Write K, 1", "END"}},
+        {"ShowTopicConst",
+         {"Const K = 3", "Const K = 4", "END"},
+         "Costante gi\xC3\xA0 definita: K"},
+        {"ShowTopicConst",
+         {"~ Const Timer = 3", "END"},
+         "Nome riservato dal sistema, non ammesso per CONST/SYMBOL: TIMER"},
+        {"ShowTopicConst",
+         {"~ Dim X, Y as Byte", "~ Const Y = 3", "END"},
+         "Nome di CONST/SYMBOL gi\xC3\xA0 usato per una variabile: Y"},
         {"ShowTopicData", {"~ DATA 300", "END"}, "Costante numerica non ammessa"},
+        {"ShowTopicData", {"~ DATA 007", "~ DATA -0", "END"}},
         {"ShowTopicDim",
          {"> Dim X as Byte", "> Dim Y as Integer", "> Dim Z as Single", "> Dim Temp, Lato as Byte",
           "~ Z = 2.75", "END"}},

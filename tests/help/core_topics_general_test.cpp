@@ -70,6 +70,10 @@ TEST(TopicsGeneral, ExampleLinesTranslate) {
         // A binary number has only the digits 0 and 1.
         {"ShowTopicArithmetic", {"Dim X as Byte", "~ X = B'011012'", "END"}, {}, true},
         {"ShowTopicArithmetic", {"Write 300, 5", "END"}, "Costante numerica non ammessa"},
+        // A decimal number with zeros before it, a negative constant in a sum.
+        {"ShowTopicArithmetic",
+         {"Dim X, Y as Byte", "~ X = 007", "~ X = Y + -1", "~ X = Y - 1", "END"}},
+        {"ShowTopicArithmetic", {"Dim X, Y, Z as Byte", "~ X = Y + 1 - Z", "END"}, {}, true},
         // One operation per assignment, no product, no quotient, no expression
         // where a variable or a constant stands, no logic of too many groups.
         {"ShowTopicArithmetic", {"Dim X, Y, Z as Byte", "~ X = Y + 1", "~ X = Y - Z", "END"}},

@@ -392,6 +392,9 @@ TEST(TopicsIfToWrite, ExampleLinesTranslate) {
         {"ShowTopicIf",
          {"Dim X, I as Byte", "For I = 1 to 5", "IF X = 0 Then", "X = 2", "End If", "Next I",
           "END"}},
+        // THEN is a word of its own, alone on the line or after a colon.
+        {"ShowTopicIf", {"Dim x, y as Byte", "~ IF x=3 Theny=9", "END"}, {}, true},
+        {"ShowTopicIf", {"Dim x, y as Byte", "x=1 : IF x=3 Theny=9", "END"}, {}, true},
         {"ShowTopicInput",
          {"Dim X as Byte", "Dim Y as Byte", "> X = Input( Line B3 )", "> Y = Input( port A )",
           "> IF Input(A3) = 1 Then ", "X = 1", "End If", "> IF Input(Line A3) Then ", "X = 2",

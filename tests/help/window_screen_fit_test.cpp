@@ -23,6 +23,7 @@
 #include "form_select_file.h"
 #include "help_windows.h"
 #include "my_msg_box.h"
+#include "screen_checks.h"
 #include "viewer_layout.h"
 #include "window_fixture.h"
 
@@ -31,45 +32,11 @@ namespace {
 
 using shell::Seams;
 
-// The scroll area whose scrolled surface is `control` or holds it, if any.
-QScrollArea* ScrolledBy(QWidget* control, QWidget* window) {
-    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
-        QWidget* viewport = w->parentWidget();
-        auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
-        if (area && area->widget() == w) return area;
-    }
-    return nullptr;
-}
-
-// The window's frame lies on the screen's free area, and every control it
-// shows lies inside the window, or on a surface its scroll bars reach
-// wholly.
+// Wholly on the projector's screen.
 void ExpectWhollyOnScreen(QWidget* window) {
-    const std::string name = window->objectName().toStdString();
-    QApplication::processEvents();
-    const QRect screen = window->screen()->availableGeometry();
-    EXPECT_EQ(screen.size(), QSize(1024, 768)) << "not the projector's screen";
-    EXPECT_TRUE(screen.contains(window->frameGeometry()))
-        << name << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y()
-        << " size " << window->frameGeometry().width() << "x" << window->frameGeometry().height();
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(window) || control->isWindow()) continue;
-        if (QScrollArea* area = ScrolledBy(control, window)) {
-            const QWidget* surface = area->widget();
-            EXPECT_GE(area->horizontalScrollBar()->maximum(),
-                      surface->width() - area->viewport()->width())
-                << name;
-            EXPECT_GE(area->verticalScrollBar()->maximum(),
-                      surface->height() - area->viewport()->height())
-                << name;
-            continue;
-        }
-        const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(window->rect().contains(at))
-            << name << ": " << control->metaObject()->className() << " "
-            << control->objectName().toStdString() << " at " << at.x() << "," << at.y() << " size "
-            << at.width() << "x" << at.height();
-    }
+    EXPECT_EQ(window->screen()->availableGeometry().size(), QSize(1024, 768))
+        << "not the projector's screen";
+    shell::testing::ExpectWhollyOnScreen(window);
 }
 
 class WindowsOnAProjector : public shell::WindowTest {

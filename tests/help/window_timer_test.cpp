@@ -69,11 +69,24 @@ TEST_F(WindowTimer, EnterComputesAndEveryOutcomeLeavesNoOldResult) {
         EXPECT_EQ(f.PeriodoCall->text(), " ");
         EXPECT_EQ(f.Prescaler->text(), "257");
 
+        // A comma is the decimal point; a box that holds no number says so
+        // in the label, naming the box, and keeps what was typed.
+        Enter(f, "4,5", "64", "6");
+        EXPECT_EQ(f.FrequenzaCall->text(), " 70.3125");
+        EXPECT_EQ(Globals().TimerCalcFrequency, "4,5");
+        Enter(f, "abc", "256", "0");
+        EXPECT_TRUE(f.Errore->isVisible());
+        EXPECT_EQ(f.Errore->text(),
+                  "ERRORE: IL CAMPO \"Frequenza quarzo\" NON CONTIENE UN NUMERO.");
+        EXPECT_EQ(f.Frequenza->text(), "abc");
+        EXPECT_EQ(f.FrequenzaCall->text(), " ");
+        EXPECT_TRUE(Seams::messages.isEmpty());
+
         // Failing arithmetic: inputs emptied, the message, no result.
         Enter(f, "20", "1", "156");
         EXPECT_EQ(f.FrequenzaCall->text(), " 50");
         EXPECT_TRUE(Seams::messages.isEmpty());
-        const std::pair<const char*, const char*> failing[] = {{"abc", "256"}, {"1e999", "1"}};
+        const std::pair<const char*, const char*> failing[] = {{"0", "1"}, {"1e999", "1"}};
         for (const auto& [crystal, prescaler] : failing) {
             Seams::messages.clear();
             Enter(f, crystal, prescaler, "0");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "layout.h"
@@ -92,6 +94,74 @@ TEST(ShellLayout, ScreenSizes) {
         if (c.width < 12000) continue;
         EXPECT_LE(r.basic.left + r.basic.width, r.columnLeft);
         EXPECT_LE(r.assembly.top + r.assembly.height, r.windowHeight + 1e-9);
+    }
+}
+
+// Screens scaled up, or low ones: the BAS column would reach the ASM one.
+// Its rows come closer (buttons as designed, then lower ones down to the
+// height a caption needs), and where that is not enough the ASM column
+// stands beside the BAS one; the panes give up the room. Whatever the size,
+// the columns never overlap, stay in the window, and leave the panes alone.
+TEST(ShellLayout, ColumnsThatWouldMeetComeCloserOrStandSideBySide) {
+    enum Mode { AsDesigned, Closer, Lower, SideBySide };
+    struct Case {
+        int width, height;  // the screen, twips
+        Mode mode;
+    };
+    const Case cases[] = {
+        {19200, 14400, AsDesigned},  // 1280 x 960
+        {20490, 11520, AsDesigned},  // 1366 x 768
+        {16395, 9210, Closer},       // 1366 x 768 at a scale of 1.25
+        {12000, 9000, Closer},       // 800 x 600
+        {13665, 7680, SideBySide},   // 1366 x 768 at 1.5
+        {14400, 8100, Lower},        // 1920 x 1080 at 2
+        {11715, 6585, SideBySide},   // 1366 x 768 at 1.75
+        {7680, 5760, SideBySide},    // 1024 x 768 at 2
+        {5115, 3840, SideBySide},    // 1024 x 768 at 3
+        {1500, 1500, SideBySide},    // less than any window needs
+    };
+    const double leastButton = 345;  // 23 pixels
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        LayoutInput in = Screen(c.width, c.height, kFirstLayout);
+        in.minButtonHeight = leastButton;
+        const LayoutResult r = ComputeLayout(in);
+        const double step = r.basTops[1] - r.basTops[0];
+        const Mode mode = r.twoColumns           ? SideBySide
+                          : r.buttonHeight < 405 ? Lower
+                          : step < 505           ? Closer
+                                                 : AsDesigned;
+        EXPECT_EQ(mode, c.mode);
+        if (mode != SideBySide) {
+            EXPECT_GE(r.buttonHeight, leastButton);
+        }
+        const double basBottom = r.basTops[7] + r.buttonHeight;
+        const double asmBottom = r.asmTops[6] + r.buttonHeight;
+        if (r.twoColumns) {
+            EXPECT_GE(r.asmColumnLeft, r.columnLeft + 1095);
+            EXPECT_DOUBLE_EQ(r.label1Top, r.label2Top);
+        } else {
+            EXPECT_DOUBLE_EQ(r.asmColumnLeft, r.columnLeft);
+            EXPECT_LT(basBottom, r.label1Top);
+            EXPECT_DOUBLE_EQ(r.label1Top, r.assembly.top);  // level with its pane
+        }
+        if (c.width >= 5115) {
+            EXPECT_LE(std::max(basBottom, asmBottom), r.windowHeight);
+            EXPECT_LE(r.asmColumnLeft + 1095, r.windowWidth);
+        }
+        EXPECT_LE(r.basic.left + r.basic.width, r.columnLeft);
+        // The later layouts keep the room the columns took.
+        for (int layout : {int(kSideBySide), int(kBasicAlone), int(kAsmAlone), 4}) {
+            LayoutInput next = in;
+            next.paneLayout = layout;
+            next.label2Top = r.label2Top;
+            next.twoColumns = r.twoColumns;
+            const LayoutResult n = ComputeLayout(next);
+            for (const TwipsRect& pane : {n.basic, n.assembly}) {
+                EXPECT_LE(pane.left + pane.width, r.columnLeft + 1e-9) << layout;
+                EXPECT_GE(pane.width, 0) << layout;
+            }
+        }
     }
 }
 

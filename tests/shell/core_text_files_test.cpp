@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "file_size_limit.h"
+#include "platform.h"
 #include "text_files.h"
 #include "utf16_bytes.h"
 
@@ -89,9 +91,9 @@ TEST(ShellTextFiles, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
         const QByteArray text(size, 'x');
         const bool failedAndSaid = testing::RunInChildWithFileSizeLimit(size / 2, [&] {
             QString childError;
-            // Not "Unknown error": the system's text for the write that failed.
+            // Not "Unknown error": why the write failed, in Italian.
             return !WriteFileAtomically(path, text, &childError) &&
-                   childError == QString::fromLocal8Bit(std::strerror(EFBIG));
+                   childError == "il file supera la dimensione massima consentita";
         });
         EXPECT_TRUE(failedAndSaid);
         QByteArray back;
@@ -102,7 +104,9 @@ TEST(ShellTextFiles, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
 }
 
 // A name as long as a name may be: the save file beside it cannot be
-// named, the old file stays, and the message says so.
+// named, the old file stays, and the message says so. The longest name a
+// save takes leaves room for the save file's; one more character is
+// refused before anything is made.
 TEST(ShellTextFiles, ANameTooLongForTheSaveFileIsSaidSo) {
     QTemporaryDir root;
     const QString path = root.filePath(QString(NAME_MAX, u'p'));
@@ -112,11 +116,54 @@ TEST(ShellTextFiles, ANameTooLongForTheSaveFileIsSaidSo) {
     old.close();
     QString error;
     EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+    EXPECT_EQ(error, "il nome del file è troppo lungo");
     QByteArray back;
     ASSERT_TRUE(ReadWholeFile(path, &back, &error));
     EXPECT_EQ(back, "old");
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    QTemporaryDir empty;
+    const QString longest = empty.filePath(QString(NAME_MAX - kSaveFileSuffix, u'q'));
+    EXPECT_FALSE(NameTooLongToSave(longest));
+    EXPECT_TRUE(WriteFileAtomically(longest, "fits", &error)) << error.toStdString();
+    const QString over = empty.filePath(QString(NAME_MAX - kSaveFileSuffix + 1, u'r'));
+    EXPECT_TRUE(NameTooLongToSave(over));
+    // A letter of two bytes counts as two.
+    EXPECT_TRUE(NameTooLongToSave(empty.filePath(QString(NAME_MAX / 2, QChar(0xE8)))));
+    EXPECT_FALSE(WriteFileAtomically(over, "refused", &error));
+    EXPECT_EQ(error, "il nome del file è troppo lungo");
+    EXPECT_EQ(QDir(empty.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{NamePart(longest)});
+}
+
+// Every failure says why in Italian, whatever the system's language: the
+// reason comes from the error the system gave, not from its text.
+TEST(ShellTextFiles, EveryFailureSaysWhyInItalian) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir().mkpath(root.filePath("folder")));
+    QFile plain(root.filePath("plain.bas"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QByteArray bytes;
+    QString error;
+    EXPECT_FALSE(ReadWholeFile(root.filePath("missing.bas"), &bytes, &error));
+    EXPECT_EQ(error, "il file o la cartella non esiste");
+    EXPECT_FALSE(ReadWholeFile(root.filePath("folder"), &bytes, &error));
+    EXPECT_EQ(error, "il nome indicato è una cartella, non un file");
+    EXPECT_FALSE(WriteFileAtomically(root.filePath("no/such/p.bas"), "x", &error));
+    EXPECT_EQ(error, "il file o la cartella non esiste");
+    EXPECT_FALSE(WriteFileAtomically(root.filePath("folder"), "x", &error));
+    EXPECT_EQ(error, "il nome indicato è una cartella, non un file");
+    EXPECT_FALSE(WriteFileAtomically(root.filePath("plain.bas/p.bas"), "x", &error));
+    EXPECT_EQ(error, "il percorso non è valido: una sua parte non è una cartella");
+    // A read-only file (root may write one all the same).
+    ASSERT_TRUE(QFile::setPermissions(plain.fileName(), QFile::ReadOwner));
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(WriteFileAtomically(plain.fileName(), "x", &error));
+        EXPECT_EQ(error,
+                  "accesso negato: il file o la cartella è di sola lettura o appartiene a un "
+                  "altro utente");
+    }
 }
 
 TEST(ShellTextFiles, LineEnds) {

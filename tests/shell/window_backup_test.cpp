@@ -582,7 +582,9 @@ TEST_F(WindowBackup, BlankOrWindowsFolderMeansTheWorkingFolder) {
     w->BackupFolder.clear();
     SaveCopy(*w, "nota");
     ASSERT_EQ(Seams::boxTexts.size(), 1);
-    EXPECT_EQ(Seams::boxTexts[0], "Errore: nessuna directory di lavoro disponibile");
+    EXPECT_EQ(Seams::boxTexts[0],
+              "La copia di backup non è stata salvata.\r\nErrore: nessuna directory di lavoro "
+              "disponibile");
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -594,7 +596,9 @@ TEST_F(WindowBackup, FailuresLeaveTheArchiveAsItWas) {
     ASSERT_TRUE(QDir(Folder()).removeRecursively());
     SaveCopy(*w, "persa?");
     ASSERT_EQ(Seams::boxTexts.size(), 1);
-    EXPECT_TRUE(Seams::boxTexts[0].startsWith("Errore: "));
+    EXPECT_EQ(Seams::boxTexts[0],
+              "La copia di backup non è stata salvata.\r\nErrore: il file o la cartella non "
+              "esiste");
     EXPECT_EQ(w->Text2->text(), "persa?");  // the note stays for another try
     EXPECT_FALSE(QFile::exists(Folder()));
     EXPECT_EQ(Numbers(*w), QStringList({"3", "1"}));

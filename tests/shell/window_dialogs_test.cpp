@@ -1,3 +1,5 @@
+#include <limits.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 
 #include "file_names.h"
 #include "form_select_file.h"
@@ -124,6 +127,58 @@ TEST_F(WindowSelectFile, OkOnMissingFile) {
     EXPECT_TRUE(
         Seams::messages[0].startsWith("Il file indicato non può essere creato.\r\nErrore: "));
     EXPECT_TRUE(Seams::messages[0].contains("(Codice errore "));
+}
+
+// A file that cannot be made says why, in Italian, with the system's
+// number for the cause: each cause its own.
+TEST_F(WindowSelectFile, EachCauseHasItsReasonAndCode) {
+    Write(Path("plain.bas"), "x");
+    struct Case {
+        QString name;
+        QString reason;
+        int code;
+    };
+    const Case cases[] = {
+        {Path("no/such/folder/x.bas"), "il file o la cartella non esiste", ENOENT},
+        {Path(QString(NAME_MAX + 1, u'n')), "il nome del file è troppo lungo", ENAMETOOLONG},
+        {Path("plain.bas/x.bas"), "il percorso non è valido: una sua parte non è una cartella",
+         ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        Seams::Reset();
+        auto d = Open("Apertura File", "");
+        d->FileTesto->setText(c.name);
+        Seams::AnswerNextQuestion(true);
+        d->BTNOK->click();
+        EXPECT_EQ(Seams::messages,
+                  QStringList{"Il file indicato non può essere creato.\r\nErrore: " + c.reason +
+                              "\r\n(Codice errore " + QString::number(c.code) + ")"});
+        EXPECT_EQ(Globals().CurrentFile, "");
+    }
+}
+
+// A name a save cannot write (its save file would need a longer name than
+// the system allows) is refused before anything is made, and the dialog
+// stays open for a shorter one.
+TEST_F(WindowSelectFile, ANameASaveCannotWriteIsRefusedBeforeAnythingIsMade) {
+    const QString tooLong = Path(QString(NAME_MAX - kSaveFileSuffix + 1, u'n'));
+    auto d = Open("Salvataggio File", "");
+    d->FileTesto->setText(tooLong);
+    d->BTNOK->click();
+    EXPECT_EQ(Seams::messages,
+              QStringList{"Il file indicato non può essere salvato.\r\nErrore: il nome del file è "
+                          "troppo lungo\r\n(Codice errore " +
+                          QString::number(ENAMETOOLONG) + ")"});
+    EXPECT_TRUE(Seams::questions.isEmpty());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->FileTesto->text(), tooLong);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+
+    // One character less fits.
+    d->FileTesto->setText(tooLong.chopped(1));
+    Seams::AnswerNextQuestion(true);
+    d->BTNOK->click();
+    EXPECT_EQ(Globals().CurrentFile, tooLong.chopped(1));
 }
 
 TEST_F(WindowSelectFile, HiddenFileCountsAsExistingAndIsNeverEmptied) {

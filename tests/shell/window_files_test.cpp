@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 
 #include "equates.h"
 #include "file_size_limit.h"
+#include "form_select_file.h"
 #include "utf16_bytes.h"
 #include "widget_colors.h"
 #include "window_fixture.h"
@@ -161,12 +164,107 @@ TEST_F(WindowFiles, ASaveThatRunsOutOfRoomKeepsTheProgramOnDisk) {
         f.Command2->click();
     }
     ASSERT_EQ(Seams::messages.size(), 1);
-    // Why, in the system's words.
-    EXPECT_EQ(Seams::messages[0], "Impossibile salvare il file " + Path("prog.bas") +
-                                      "\r\nErrore: " + QString::fromLocal8Bit(strerror(EFBIG)));
+    // Why, in Italian.
+    EXPECT_EQ(Seams::messages[0],
+              "Impossibile salvare il file " + Path("prog.bas") +
+                  "\r\nErrore: il file supera la dimensione massima consentita");
     EXPECT_EQ(Read(Path("prog.bas")), old);
     EXPECT_EQ(Globals().Flag_TestoModificato, 1);
     EXPECT_EQ(Globals().CurrentFile, Path("prog.bas"));
+}
+
+// The file the dialog made empty for a new name goes again when the save
+// fails: no empty file is left for the program it was to hold.
+TEST_F(WindowFiles, AFailedSaveLeavesNoEmptyFileBehind) {
+    Form1& f = Start();
+    Type(QString(200, u'X'));
+    const QString made = Path("nuovo.bas");
+    Seams::ShowNextFileDialog();
+    Seams::OnNextWindow([&](QDialog& d) {
+        auto& files = static_cast<FormSelectFile&>(d);
+        files.FileTesto->setText(made);
+        Seams::AnswerNextQuestion(true);  // "Deve essere creato?"
+        files.BTNOK->click();
+        EXPECT_TRUE(QFile::exists(made));  // made, empty, by the dialog
+    });
+    {
+        testing::FileSizeLimit full(50);
+        f.Command2->click();
+    }
+    ASSERT_EQ(Seams::messages.size(), 1);
+    EXPECT_TRUE(Seams::messages[0].startsWith("Impossibile salvare il file " + made));
+    EXPECT_FALSE(QFile::exists(made));
+    EXPECT_EQ(Globals().Flag_TestoModificato, 1);
+    EXPECT_EQ(Globals().CurrentFile, "");
+
+    // A name a save cannot write: said in the dialog, nothing made; the
+    // dialog is then left with ANNULLA.
+    const QString tooLong = Path(QString(NAME_MAX - kSaveFileSuffix + 1, u'n'));
+    Seams::messages.clear();
+    Seams::ShowNextFileDialog();
+    Seams::OnNextWindow([&](QDialog& d) {
+        auto& files = static_cast<FormSelectFile&>(d);
+        files.FileTesto->setText(tooLong);
+        files.BTNOK->click();
+        EXPECT_TRUE(files.isVisible());
+        files.BTNAnnulla->click();
+    });
+    f.Command2->click();
+    ASSERT_EQ(Seams::messages.size(), 1);
+    EXPECT_TRUE(Seams::messages[0].contains("il nome del file è troppo lungo"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(Globals().Flag_TestoModificato, 1);
+}
+
+// "Salva" over the file that is open, changed meanwhile by another program:
+// asked first, No the default; the same bytes written back by the other
+// program change nothing.
+TEST_F(WindowFiles, SaveOverAFileAnotherProgramChangedAsksFirst) {
+    const QString changed =
+        QStringLiteral("Il file è stato modificato da un altro programma. Sovrascriverlo?");
+    Write(Path("prog.bas"), "REM uno\r\n");
+    Form1& f = Start();
+    Seams::ChooseNextFile(Path("prog.bas"));
+    f.Command3->click();
+    Type("REM mio\r\n");
+    Write(Path("prog.bas"), "REM altrui\r\n");
+
+    Seams::ChooseNextFile(Path("prog.bas"));
+    Seams::AnswerNextQuestion(false);
+    f.Command2->click();
+    EXPECT_EQ(Seams::questions, QStringList{changed});
+    EXPECT_EQ(Seams::questionDefaults, QStringList{"No"});
+    EXPECT_EQ(Read(Path("prog.bas")), "REM altrui\r\n");
+    EXPECT_EQ(Globals().Flag_TestoModificato, 1);
+
+    Seams::ChooseNextFile(Path("prog.bas"));
+    Seams::AnswerNextQuestion(true);
+    f.Command2->click();
+    EXPECT_EQ(Read(Path("prog.bas")), "REM mio\r\n");
+    EXPECT_EQ(Globals().Flag_TestoModificato, 0);
+
+    // Written again as it was (a copy, a touch): nothing to ask.
+    Seams::questions.clear();
+    Write(Path("prog.bas"), "REM mio\r\n");
+    Type("REM mio 2\r\n");
+    Seams::ChooseNextFile(Path("prog.bas"));
+    f.Command2->click();
+    EXPECT_TRUE(Seams::questions.isEmpty());
+    EXPECT_EQ(Read(Path("prog.bas")), "REM mio 2\r\n");
+
+    // The file the next start reloads counts as opened; so does closing with
+    // the text unsaved, which saves through the same question.
+    ASSERT_TRUE(Close());
+    Form1& g = Start();
+    Type("REM dopo\r\n");
+    Write(Path("prog.bas"), "REM altrui\r\n");
+    Seams::ChooseNextFile(Path("prog.bas"));
+    Seams::AnswerNextQuestion(false);  // not over the other program's text
+    Seams::AnswerNextQuestion(false);  // and the changes are not lost either
+    EXPECT_FALSE(g.close());
+    EXPECT_EQ(Seams::questions, QStringList({changed, kLose}));
+    EXPECT_EQ(Read(Path("prog.bas")), "REM altrui\r\n");
+    Globals().Flag_TestoModificato = 0;
 }
 
 TEST_F(WindowFiles, SaveAsksBeforeReplacingAnotherFile) {

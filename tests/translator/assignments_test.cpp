@@ -104,8 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"X = 1,5", {}, "Assegnazione floating non valida"},
         AssignCase{"X = Y + 1,5", {"MOVLW 0x02", "ADDWF Y , W", "MOVWF X"}},
         AssignCase{"N = .5", {}, "Assegnazione floating non valida"},
-        // Not numbers for the number test.
-        AssignCase{"F = 0.5", {}, kNoExpression}, AssignCase{"Q = 1", {}, kUndefined}));
+        // A zero before the point is the same number: a float constant.
+        AssignCase{"F = 0.5",
+                   {"MOVLW 0x7E", "MOVWF F+0", "MOVLW 0x00", "MOVWF F+1", "MOVLW 0x00", "MOVWF F+2",
+                    "MOVLW 0x00", "MOVWF F+3"}},
+        AssignCase{"Q = 1", {}, kUndefined}));
 
 INSTANTIATE_TEST_SUITE_P(
     VariablesAndFlags, Assignment,

@@ -54,21 +54,6 @@ TEST(BasicText, ValReadsTheLeadingNumber) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
-TEST(BasicText, ValWholeTakesOneNumberAndNothingElse) {
-    const std::pair<const char*, double> numbers[] = {
-        {"12", 12},   {" 127 ", 127}, {"-5", -5},   {"+7", 7},     {"05", 5},
-        {"2.5", 2.5}, {"1E3", 1000},  {"&H1F", 31}, {"&hff", 255}, {"&O17", 15},
-    };
-    for (const auto& [text, value] : numbers) {
-        ASSERT_TRUE(ValWhole(text).has_value()) << text;
-        EXPECT_DOUBLE_EQ(*ValWhole(text), value) << text;
-    }
-    for (const char* no : {"", "  ", "1 27", "127 MS", "127MS", "127O", "3, 4", "3,4", "1E", "&H",
-                           "&HZZ", "&H3AG", "-&H1F", "X", "-", "5-"}) {
-        EXPECT_FALSE(ValWhole(no).has_value()) << no;
-    }
-}
-
 TEST(BasicText, RoundingIsHalfToEvenAndRangesAreCheckedFirst) {
     EXPECT_EQ(RoundHalfEven(2.5), 2);
     EXPECT_EQ(RoundHalfEven(3.5), 4);

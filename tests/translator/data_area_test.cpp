@@ -77,6 +77,8 @@ TEST(CollectDataArea, OnlyATrailingCommaGivesZero) {
         {"DATA 3 7, 123", "Valore DATA non valido: 3 7"},
         {"DATA 12AB", "Valore DATA non valido: 12AB"},
         {"DATA -&H5A", "Valore DATA non valido: -&H5A"},
+        {"DATA 1E3", "Valore DATA non valido: 1E3"},
+        {"DATA &O17", "Valore DATA non valido: &O17"},
         {"DATA \"OK\", 3OO", "Valore DATA non valido: 3OO"},
         {"DATA \"OK\"5", "Definizione di stringhe non esatta"},
         {"DATA \"A\" \"B\"", "Definizione di stringhe non esatta"},
@@ -94,10 +96,10 @@ TEST(CollectDataArea, OnlyATrailingCommaGivesZero) {
 // rounding, a negative value standing for its two's complement.
 TEST(CollectDataArea, ValuesAreBytes) {
     DataPass p;
-    EXPECT_EQ(p.Collect({"DATA 255, -1, 2.5, 3.5, &HFF, 05, +7, -256, 254.5"}),
-              (std::vector<int>{255, -1, 2, 4, 255, 5, 7, -256, 254}));
-    for (const char* item : {"300", "256", "255.5", "-257", "1E3", "&H1234", "&H100", "1E300",
-                             "4294967553", "99999999999999999999999"}) {
+    EXPECT_EQ(p.Collect({"DATA 255, -1, 2.5, 3.5, &HFF, 05, +7, -256, 254.5, -0, 007"}),
+              (std::vector<int>{255, -1, 2, 4, 255, 5, 7, -256, 254, 0, 7}));
+    for (const char* item : {"300", "256", "255.5", "-257", "&H1234", "&H100", "4294967553",
+                             "99999999999999999999999"}) {
         const std::string line = std::string("DATA 1, ") + item + ", 2";
         DataPass q;
         q.Collect({line});

@@ -93,10 +93,11 @@ TEST(ExpandConstants, TableOrderDecidesNestedNames) {
               (std::vector<std::string>{"", "", "Y = 5 + 1"}));
 }
 
-TEST(ExpandConstants, StringLiteralsAreReplacedToo) {
+// Text between double quotes is the program's data: "N" stays a letter.
+TEST(ExpandConstants, StringLiteralsStayAsWritten) {
     Pass p;
-    EXPECT_EQ(p.Constants({"CONST N = 7", "WRITE 0, \"N vale N\""}),
-              (std::vector<std::string>{"", "WRITE 0, \"7 vale 7\""}));
+    EXPECT_EQ(p.Constants({"CONST N = 7", "WRITE N, \"N vale N\", N, \"N\", N"}),
+              (std::vector<std::string>{"", "WRITE 7, \"N vale N\", 7, \"N\", 7"}));
 }
 
 TEST(ExpandConstants, CollectionStopsAtTheFirstIfForOrDo) {
@@ -114,10 +115,12 @@ TEST(ExpandConstants, DefinitionWithoutEqualsIsRefused) {
     EXPECT_EQ(p.Report(), ReportOf("Definizione errata di CONST/SYMBOL", "CONST X 5"));
 }
 
-TEST(ExpandConstants, FirstDefinitionOfANameWins) {
+// A second definition of a name would never be used: refused at its line.
+TEST(ExpandConstants, ANameDefinedTwiceIsRefused) {
     Pass p;
-    EXPECT_EQ(p.Constants({"CONST A = 1", "CONST A = 2", "Y = A"}),
-              (std::vector<std::string>{"", "", "Y = 1"}));
+    EXPECT_EQ(p.Constants({"CONST A = 1", "SYMBOL A = 2", "Y = A"}),
+              (std::vector<std::string>{"", "SYMBOL A = 2", "Y = A"}));
+    EXPECT_EQ(p.Report(), ReportOf("Costante gi\xE0 definita: A", "SYMBOL A = 2"));
 }
 
 // A definition without a name, or without a text, defines nothing: refused.
@@ -140,18 +143,18 @@ TEST(ExpandConstants, ReplacementHoldingItsOwnNameEnds) {
 // "CONST A = 5" turned "A>CICLO:" into "5>CICLO:", an untranslatable line.
 TEST(ExpandConstants, LabelLineMarkStays) {
     Pass p;
-    EXPECT_EQ(p.Constants({"CONST A = 5", "A>CICLO:", "GOTO CICLO", "A>A:"}),
-              (std::vector<std::string>{"", "A>CICLO:", "GOTO CICLO", "A>5:"}));
+    EXPECT_EQ(p.Constants({"CONST A = 5", "A>CICLO:", "GOTO CICLO", "X = A"}),
+              (std::vector<std::string>{"", "A>CICLO:", "GOTO CICLO", "X = 5"}));
 }
 
 // Each definition may double a line; the growth ends in a report.
 TEST(ExpandConstants, RunawayGrowthIsReported) {
     std::vector<std::string> lines;
     for (char c = 'A'; c < 'Z'; ++c) {
-        lines.push_back(std::string("CONST ") + c + " = " + static_cast<char>(c + 1) + " " +
-                        static_cast<char>(c + 1));
+        const std::string next = std::string("N") + static_cast<char>(c + 1);
+        lines.push_back(std::string("CONST N") + c + " = " + next + " " + next);
     }
-    lines.push_back("Y = A");
+    lines.push_back("Y = NA");
     Pass p;
     p.Constants(lines);
     EXPECT_TRUE(p.State().Flag_Error);
@@ -239,20 +242,20 @@ INSTANTIATE_TEST_SUITE_P(
         DimCase{"DIM T[0] AS BYTE", kArray}, DimCase{"DIM T[-2] AS BYTE", kArray},
         DimCase{"DIM T[.5] AS BYTE", kArray}, DimCase{"DIM T[] AS BYTE", kArray},
         DimCase{"DIM T[N] AS BYTE", kArray}, DimCase{"DIM T[2+1] AS BYTE", kArray},
-        DimCase{"DIM T[05] AS BYTE", kArray}, DimCase{"DIM T[&H] AS BYTE", kArray},
-        DimCase{"DIM T[40000] AS BYTE", kArray}, DimCase{"DIM T[3]X AS BYTE", kArray},
-        DimCase{"DIM T[2][2] AS BYTE", kArray}));
+        DimCase{"DIM T[&H] AS BYTE", kArray}, DimCase{"DIM T[40000] AS BYTE", kArray},
+        DimCase{"DIM T[3]X AS BYTE", kArray}, DimCase{"DIM T[2][2] AS BYTE", kArray}));
 
 TEST(DeclareVariables, AcceptedNamesAndCounts) {
     Pass p;
     p.Dim({"DIM _X, A1_B, ELSEIF, LINEA, DOSE, STATUS AS BYTE", "DIM T[&H10], U[ 3 ] AS BYTE",
-           "DIM H[1.5] AS BYTE", "DIM G[2.5] AS BYTE"});
+           "DIM H[1.5] AS BYTE", "DIM G[2.5] AS BYTE", "DIM V[05] AS BYTE"});
     EXPECT_FALSE(p.State().Flag_Error) << p.Report();
-    ASSERT_EQ(p.State().NoFAT(), 10);
+    ASSERT_EQ(p.State().NoFAT(), 11);
     EXPECT_EQ(Row(p.State().FAT[6]), "T|BYTE|16");
     EXPECT_EQ(Row(p.State().FAT[7]), "U|BYTE|3");
     EXPECT_EQ(Row(p.State().FAT[8]), "H|BYTE|2");  // halves to even
     EXPECT_EQ(Row(p.State().FAT[9]), "G|BYTE|2");
+    EXPECT_EQ(Row(p.State().FAT[10]), "V|BYTE|5");  // a count is read as every number is
 }
 
 TEST(DeclareVariables, SixtyOneBytesPass) {

@@ -14,36 +14,19 @@ TEST(Symbols, FormatHexLiteral) {
     for (const auto& [value, text] : cases) EXPECT_EQ(Translator::FormatHexLiteral(value), text);
 }
 
-TEST(Symbols, IsNumberWantsTheCanonicalWriting) {
-    for (const char* yes :
-         {"5", "-5", "0", "1.5", "1,5", ".5", "-.25", " 12 ", "&H1F", " &HFF ", "&H0", "255"}) {
+// The statements' number test is the number reader (number_reader_test.cpp holds
+// its table): a number in one place is a number in every other.
+TEST(Symbols, IsNumberIsTheNumberReader) {
+    for (const char* yes : {"5", "-5", "1,5", ".5", "&H1F", "007", "-0", "0.5", "+7"}) {
         EXPECT_TRUE(Translator::IsNumber(yes)) << yes;
     }
-    // A hexadecimal number too is its digits and nothing else.
-    for (const char* no : {"05", "+5", "5.", "1.50", "0.5", "1E3", "5A", "-0", "1 2", "", "  ", "X",
-                           "-", "&H", "&HZZ", "&H3AG", "&H3A 5", "&H4A+1", "-&H1F"}) {
+    for (const char* no : {"5A", "1 2", "1E3", "&H", "-&H1F", "X", ""}) {
         EXPECT_FALSE(Translator::IsNumber(no)) << no;
     }
-}
-
-TEST(Symbols, NumberValueReadsTheFirstCommaAsThePoint) {
     EXPECT_DOUBLE_EQ(Translator::NumberValue("1,5"), 1.5);
     EXPECT_DOUBLE_EQ(Translator::NumberValue(" -.25 "), -0.25);
     EXPECT_DOUBLE_EQ(Translator::NumberValue("&H1F"), 31);
-}
-
-// A constant used as a byte is one an assignment stores: -256 to 255 after
-// rounding half to even, a negative one written as its two's complement.
-TEST(Symbols, NumberImmediateIsAByteOrNothing) {
-    const std::pair<const char*, const char*> bytes[] = {
-        {"0", "0"},        {"255", "0xFF"},   {"-1", "0xFF"},   {"-256", "0x00"},
-        {"254,5", "0xFE"}, {"255.4", "0xFF"}, {"&HFF", "0xFF"}, {"-129", "0x7F"}};
-    for (const auto& [number, immediate] : bytes) {
-        EXPECT_EQ(Translator::NumberImmediate(number), immediate) << number;
-    }
-    for (const char* no : {"256", "255.5", "-257", "-256.6", "300", "&H100", "&HFFFF", "1000"}) {
-        EXPECT_FALSE(Translator::NumberImmediate(no).has_value()) << no;
-    }
+    EXPECT_DOUBLE_EQ(Translator::NumberValue("007"), 7);
 }
 
 TEST(Symbols, ReadDirectionTakesOneWord) {
