@@ -209,4 +209,45 @@ TEST(Reports, KeepTheMessagesThatNameTheirCause) {
     });
 }
 
+// The readers of the forms, on the pieces of statements they are given: a
+// sign is no operation, a call that is a plain value is no expression, and
+// what stands between quotes is text.
+TEST(Reports, TheFormsAreReadAsWritten) {
+    struct Form {
+        const char* text;
+        bool twoComparisons;
+        bool expression;  // where a condition takes a value or a plain call
+        bool computed;    // where only a variable or a constant stands
+    };
+    const Form forms[] = {
+        {"X = 1 AND Y = 1", true, true, true},
+        {"(X = 1) OR (Y <> 1)", true, true, true},
+        {"X >= 1 XOR Y", false, true, true},
+        {"X = Y = 1", false, false, false},
+        {"VA + 1", false, true, true},
+        {"Y + -1", false, true, true},
+        {"-1", false, false, false},
+        {"&H1F", false, false, false},
+        {"Y AND 1", false, true, true},
+        {"INPUT(A0)", false, false, true},
+        {"DIV10(GETDATA(1))", false, true, true},
+        {"GETDATA(I+1)", false, true, true},
+        {"(X AND Y)", false, false, true},
+        {"(X AND Y) + 1", false, true, true},
+        {"\"A+B\"", false, false, false},
+    };
+    for (const Form& f : forms) {
+        EXPECT_EQ(tavolux::HoldsTwoComparisons(f.text), f.twoComparisons) << f.text;
+        EXPECT_EQ(tavolux::IsExpression(f.text), f.expression) << f.text;
+        EXPECT_EQ(tavolux::IsComputed(f.text), f.computed) << f.text;
+    }
+    EXPECT_EQ(tavolux::ExpressionCause("A + B + C"), tavolux::kOneOperation);
+    EXPECT_EQ(tavolux::ExpressionCause("A - B - C"), tavolux::kOneOperation);
+    EXPECT_EQ(tavolux::ExpressionCause("Y * 2 + 1"), tavolux::kNoProduct);
+    EXPECT_EQ(tavolux::ExpressionCause("READ(21) + 1"), tavolux::kExpressionOperand);
+    for (const char* plain : {"Y + -1", "Y - -1", "-Y", "A + B", "\"*\" + 1"}) {
+        EXPECT_EQ(tavolux::ExpressionCause(plain), "") << plain;
+    }
+}
+
 }  // namespace
