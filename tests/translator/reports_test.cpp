@@ -191,7 +191,7 @@ TEST(Reports, NameTheRealCause) {
     });
 }
 
-// A Part's message keeps its words where it names the cause that holds.
+// A message that names the cause that holds keeps its words.
 TEST(Reports, KeepTheMessagesThatNameTheirCause) {
     ExpectRows({
         {"an undeclared name in a sum", "X = Y + 1\nEND", "X = Q + 1\nEND",
