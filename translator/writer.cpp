@@ -93,7 +93,7 @@ bool Translator::LayOutRam() {
     for (const FatRow& row : S.FAT) end += RowBytes(row);
     const int lastRegister = S.RamStart + S.RamMax - 1;
     if (end - 1 > lastRegister) {
-        return Refuse({}, "Memoria RAM insufficiente: le variabili superano l'indirizzo " +
+        return RefuseUnquoted("Memoria RAM insufficiente: le variabili superano l'indirizzo " +
                               FormatHexLiteral(lastRegister));
     }
     return true;

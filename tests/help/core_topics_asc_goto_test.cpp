@@ -633,6 +633,14 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
         {"ShowTopicFor",
          {"Dim I, N as Byte", "~ For I = 5 to 2", "N = N + 1", "Next I", "END"},
          "Controllare l'istruzione FOR...NEXT"},
+        // NEXT names the loop's variable; the end and the step are no expressions.
+        {"ShowTopicFor",
+         {"Dim I, X as Byte", "For I = 1 to 10", "X = I", "Next", "END"},
+         "NEXT va scritto con la variabile del FOR: NEXT I"},
+        {"ShowTopicFor",
+         {"Dim I, X, N as Byte", "~ For I = 1 to X + 1", "N = N + 1", "Next I", "END"},
+         {},
+         true},
         // A DO opened in the loop closes before NEXT.
         {"ShowTopicFor",
          {"Dim I, X as Byte", "For I = 1 to 5", "Do While X < 3", "X = X + 1", "Next I", "Loop",
