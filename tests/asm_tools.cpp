@@ -152,6 +152,32 @@ std::vector<std::map<int, int>> RunSeriesInGpsim(const Assembly& assembly, long 
     return values;
 }
 
+std::vector<long> HitCycles(const Assembly& assembly, const std::string& where, int hits,
+                            const std::string& extraScript) {
+    std::ostringstream script;
+    script << extraScript << "break e " << where << "\n";
+    for (int k = 0; k < hits; ++k) script << "run\n";
+    script << "quit\n";
+    WriteFile(fs::path(assembly.folder) / "hits.stc", script.str());
+    int code = 0;
+    const std::string output =
+        RunCommand("cd '" + assembly.folder +
+                       "' && " TAVOLUX_GPSIM " -i -s prog.cod -c hits.stc </dev/null 2>&1",
+                   code);
+    // After "Hit a Breakpoint!" the cycle counter, in hexadecimal, begins the
+    // line of the instruction last run: "0x000000000000201B p16f84 0x0038 ...".
+    static const std::regex kCycle(R"(\n0x([0-9A-F]{16}) p16f84 )");
+    std::vector<long> cycles;
+    const std::string hit = "Hit a Breakpoint!";
+    for (size_t at = output.find(hit); at != std::string::npos; at = output.find(hit, at + 1)) {
+        std::smatch m;
+        const std::string rest = output.substr(at, 400);
+        if (std::regex_search(rest, m, kCycle))
+            cycles.push_back(std::stol(m[1].str(), nullptr, 16));
+    }
+    return cycles;
+}
+
 std::map<int, int> RunInGpsim(const Assembly& assembly, long cycles,
                               const std::vector<int>& registers, const std::string& extraScript) {
     std::vector<std::map<int, int>> runs =
