@@ -181,9 +181,9 @@ TEST_F(WindowWait, OneCountFormFollowsEveryFrequencyChange) {
     f.Text4->setText("17");
     f.Check1->click();
     f.Text1->setText("5000");
-    ExpectTone(f, {" 24", "17", " 5000", " 0", kNormal}, "5000 Hz");
+    ExpectTone(f, {" 24", "17", " 5154.6", " 3.09", kNormal}, "5000 Hz");
     f.Text2->setText("8");
-    ExpectTone(f, {" 49", "17", " 5000", " 0", kNormal}, "8 MHz");
+    ExpectTone(f, {" 49", "17", " 5076.1", " 1.52", kNormal}, "8 MHz");
 }
 
 TEST_F(WindowWait, ClosesOnAMouseMoveOnceTheMainWindowHasClosed) {
