@@ -76,6 +76,27 @@ TEST(ChipTimerPeriod, EveryPeriodIsTheCalculatorsFigure) {
     }
 }
 
+// The bytes the entry saves before the dispatcher (here the divide
+// routine's work bytes and the second WAIT counter, 8 cycles more) move
+// the reload, and its wait follows.
+TEST(ChipTimerPeriod, ThePeriodStaysWhateverTheEntrySaves) {
+    for (const int rate : {2, 5, 8}) {
+        SCOPED_TRACE("rate " + std::to_string(rate));
+        const ChipProgram program = BuildForChip(
+            "DIM X, Y, Z, C AS BYTE\nON TIMER INTERRUPT CALL TICK\nSET TIMER RATE TO " +
+            std::to_string(rate) +
+            "\nSET INIT TIMER TO 200\nGIRO:\nX = X + 1\nY = DIV10( X )\nWAIT 2, 3\nGOTO GIRO\n"
+            "END\nSUB TICK\nC = C + 1\nZ = DIV10( C )\nWAIT 3, 2\nEND SUB\n");
+        ASSERT_TRUE(program.ok);
+        ASSERT_NE(program.asmText.find("SWAPF W#VLTy , W"), std::string::npos);
+        ASSERT_NE(program.asmText.find("MOVF W#D3 , W"), std::string::npos);
+        const double figure = CalculatorCycles(1 << rate, 200);
+        const std::vector<long> periods = Periods(HitCycles(program.assembly, "TICK", 6));
+        ASSERT_EQ(periods.size(), 5u);
+        for (size_t k = 1; k < periods.size(); ++k) EXPECT_EQ(periods[k], figure) << k;
+    }
+}
+
 // The seconds clock: 1:32, start 131, 250 calls a second at 4 MHz. The
 // second advances every 1,000,000 cycles, and a WAIT 200 in the routine
 // (801 cycles of the 4000 of a period) does not change that.
