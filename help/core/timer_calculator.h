@@ -37,7 +37,9 @@ inline constexpr char kTimerInvalidInputs[] =
 inline constexpr char kMicroSeconds[] = "\xC2\xB5-sec";  // "µ-sec"
 
 // One computation. The frequency is crystal / 4 / prescaler / (256 - TMR0)
-// in hertz, shown in Hz, KHz or MHz with the period in m-sec or µ-sec.
+// in hertz, shown in Hz, KHz or MHz with the period in m-sec or µ-sec. A
+// translated program calls its timer routine at exactly this period when the
+// routine ends within it.
 TimerResult ComputeTimerInterrupt(const TimerInputs& typed);
 
 }  // namespace tavolux::help
