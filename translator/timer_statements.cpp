@@ -98,8 +98,12 @@ void Translator::TranslateTimerStatement(int k) {
             const std::string sub = Trim(Mid(statement, static_cast<int>(prefix.size()) + 1));
             if (survey.LabelEndINT.empty()) survey.LabelEndINT = NewLabel();
             // An entry is written whole or not at all: its skips count on its
-            // last line.
-            const int length = static_cast<int>(DispatcherEntry({row.source, sub}).size());
+            // last line. The limit counts a timer entry with a reload of two
+            // lines, whatever the reload the writer then makes for the rate.
+            const std::vector<std::string> reload =
+                row.reloadsTimer ? std::vector<std::string>{"MOVLW 0x00", "ADDWF Reg_Tmr0 , F"}
+                                 : std::vector<std::string>{};
+            const int length = static_cast<int>(DispatcherEntry({row.source, sub}, reload).size());
             if (survey.dispatcherLines + length > kMaxInt) {
                 ReportTableFull("righe di gestione degli interrupt", kMaxInt,
                                 S.ArrayInput.SourceOf(k));

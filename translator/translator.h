@@ -117,7 +117,7 @@ struct InterruptSourceRow {
     const char* switchOff;         // the one that switches it off
     const char* flagBit;           // INTCON's bit raised by the event
     const char* enableBit;         // INTCON's bit that enables the interrupt
-    bool reloadsTimer;             // the dispatcher loads TMR0 again after the routine
+    bool reloadsTimer;             // the dispatcher reloads TMR0 and clears the flag first
     bool readsPortB;               // a read of port B ends a change before the flag is cleared
 };
 
@@ -161,6 +161,11 @@ struct InterruptSurvey {
     // from reset, the start-up gives it to the timer when there is a timer
     // routine, and each rate statement gives it to one of them.
     PrescalerOwners prescaler;
+    // The rates of the program's SET TIMER RATE TO statements, bit r for
+    // rate r (0, no prescaler, to 8, 1:256); and whether it gives the timer
+    // the external clock on A4 (SET EXTERNAL CLOCK).
+    unsigned timerRates = 0;
+    bool externalClock = false;
     // A write to OPTION in inline assembly: the owner and the rate may then
     // be anything.
     bool optionWrittenInline = false;
@@ -211,6 +216,8 @@ struct InlineJump {
 
 // The statement that sets the timer's prescaler, with its rate after it.
 inline constexpr const char* kRateStatement = "SET TIMER RATE TO ";
+// Among the timer's rates 0 to 8, the bit that stands for the external clock.
+inline constexpr int kExternalClockBit = 9;
 
 // One line of an ASM{ } block as its translation reads it: the slot, and the
 // text with the blanks around it and a closing "}" taken off ("&H" read as
@@ -598,9 +605,20 @@ class Translator {
   private:
     void SurveyInterrupts();
     bool MayWriteOption(std::string_view word) const;
-    // One routine's entry of the dispatcher, and the whole dispatcher.
-    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler) const;
-    std::vector<std::string> DispatcherLines() const;
+    // One routine's entry of the dispatcher, with the timer's reload for a
+    // timer routine, and the whole dispatcher, which begins `cycle` cycles
+    // after the interrupt vector's first instruction.
+    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler,
+                                             const std::vector<std::string>& reload) const;
+    std::vector<std::string> DispatcherLines(int cycle) const;
+    // The rates the timer may count the internal clock at when its
+    // interrupt comes, bit r for rate r, and bit kExternalClockBit when it may
+    // count the external clock; and the reload of TMR0 that begins `cycle`
+    // cycles after the vector.
+    unsigned TimerRates() const;
+    std::vector<std::string> TimerReload(int cycle) const;
+    void AppendRateTest(unsigned rates, int cycle, std::vector<std::string>& lines) const;
+    void AppendRateReload(int rate, int cycle, bool inBank1, std::vector<std::string>& lines) const;
     // The routines the dispatcher calls, in its order.
     std::vector<std::string> HandlerRoutines() const;
     std::vector<std::string> InterruptStartUpLines() const;
