@@ -99,6 +99,17 @@ namespace {
 
 constexpr long kResetLength = 10;  // cycles MCLR is held low between two runs
 
+// Runs gpsim in batch mode on the assembled program with the script given,
+// written beside it under `name`; gives what gpsim printed.
+std::string RunGpsimScript(const Assembly& assembly, const std::string& name,
+                           const std::string& script) {
+    WriteFile(fs::path(assembly.folder) / name, script);
+    int code = 0;
+    return RunCommand("cd '" + assembly.folder + "' && " TAVOLUX_GPSIM " -i -s prog.cod -c " +
+                          name + " </dev/null 2>&1",
+                      code);
+}
+
 }  // namespace
 
 long RunStart(long cycles, int run) {
@@ -130,13 +141,7 @@ std::vector<std::map<int, int>> RunSeriesInGpsim(const Assembly& assembly, long 
         }
     }
     script << "quit\n";
-    const fs::path folder = assembly.folder;
-    WriteFile(folder / "run.stc", script.str());
-    int code = 0;
-    const std::string output =
-        RunCommand("cd '" + assembly.folder +
-                       "' && " TAVOLUX_GPSIM " -i -s prog.cod -c run.stc </dev/null 2>&1",
-                   code);
+    const std::string output = RunGpsimScript(assembly, "run.stc", script.str());
     // "REG010[FIXME-ui.cc($10)] = $02", or with the register's own name
     // for the special ones: "pcl[FIXME-ui.cc($02)] = $05", in the order read.
     static const std::regex kRegister(R"(\(\$([0-9A-Fa-f]+)\)\] = \$([0-9A-Fa-f]+))");
@@ -150,6 +155,27 @@ std::vector<std::map<int, int>> RunSeriesInGpsim(const Assembly& assembly, long 
             std::stoi((*it)[2].str(), nullptr, 16);
     }
     return values;
+}
+
+std::vector<long> HitCycles(const Assembly& assembly, const std::string& where, int hits,
+                            const std::string& extraScript) {
+    std::ostringstream script;
+    script << extraScript << "break e " << where << "\n";
+    for (int k = 0; k < hits; ++k) script << "run\n";
+    script << "quit\n";
+    const std::string output = RunGpsimScript(assembly, "hits.stc", script.str());
+    // After "Hit a Breakpoint!" the cycle counter, in hexadecimal, begins the
+    // line of the instruction last run: "0x000000000000201B p16f84 0x0038 ...".
+    static const std::regex kCycle(R"(\n0x([0-9A-F]{16}) p16f84 )");
+    std::vector<long> cycles;
+    const std::string hit = "Hit a Breakpoint!";
+    for (size_t at = output.find(hit); at != std::string::npos; at = output.find(hit, at + 1)) {
+        std::smatch m;
+        const std::string rest = output.substr(at, 400);
+        if (std::regex_search(rest, m, kCycle))
+            cycles.push_back(std::stol(m[1].str(), nullptr, 16));
+    }
+    return cycles;
 }
 
 std::map<int, int> RunInGpsim(const Assembly& assembly, long cycles,

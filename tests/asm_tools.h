@@ -49,4 +49,11 @@ std::vector<std::map<int, int>> RunSeriesInGpsim(const Assembly& assembly, long 
 // The cycle at which run `run` of a series starts.
 long RunStart(long cycles, int run);
 
+// Runs an assembled program in gpsim until it has reached `where` (a label
+// of the program, or an address) `hits` times, and gives the cycle of each
+// arrival; fewer when gpsim stops first. The differences are exact: every
+// arrival is counted the same way.
+std::vector<long> HitCycles(const Assembly& assembly, const std::string& where, int hits,
+                            const std::string& extraScript = "");
+
 }  // namespace tavolux::testing

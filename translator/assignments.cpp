@@ -67,6 +67,17 @@ std::string Argument(const std::string& expression, int start) {
     return ReadCall(expression, start).argument;
 }
 
+// The reports of an expression that say nothing of what the expression
+// holds: "X = INPUT(A0) + 1" is no fault of the port A0.
+bool NamesNoCause(std::string_view message) {
+    for (std::string_view vague :
+         {"Variabile non definita", "Variabile o Espressione algebrica non definita",
+          "Indicazione di Porta I/O non valida", "Assegnazione GetData() non riconosciuta"}) {
+        if (message == vague) return true;
+    }
+    return false;
+}
+
 bool HasLogicalOperator(std::string_view statement) {
     return text::Contains(statement, " AND ") || text::Contains(statement, " OR ") ||
            text::Contains(statement, " XOR ") || text::Contains(statement, "NOT(");
@@ -183,7 +194,6 @@ Outcome SumOrDifference(const Translator& t, const std::string& target,
 
 void Translator::TranslateAssignment(int k, int equalsPos) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     // Logical expressions have a translator of their own.
     if (HasLogicalOperator(statement)) {
         TranslateLogicalAssignment(k, equalsPos);
@@ -194,7 +204,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
     std::string e = Trim(Mid(statement, equalsPos + 1));
     if (StartsWith(e, "+")) e.erase(0, 1);
     if (!IsVariable(target)) {
-        ReportError("Variabile non definita");
+        Refuse(k, "Variabile non definita");
         return;
     }
 
@@ -249,7 +259,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
                 // The data EEPROM has the addresses 0 to 63.
                 const auto address = numbers::Whole(a, numbers::kEepromAddress);
                 if (!address) {
-                    ReportError(kEepromRange);
+                    Refuse(k, kEepromRange);
                     return;
                 }
                 load = "MOVLW " + FormatHexLiteral(*address);
@@ -258,7 +268,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
             }
             if (!load) {
                 if (!InsertLines(k, 2)) return;
-                ReportError("Sintassi non riconosciuta");
+                Refuse(k, IsComputed(a) ? kExpressionOperand : "Sintassi non riconosciuta");
                 return;
             }
             out = Lines({*load, "CALL @@RD", "MOVWF " + target});
@@ -270,7 +280,7 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
         if (GetVarSize(target) != 4) {
             out = Refused("Assegnazione floating non valida");
         } else {
-            out = Lines(FloatConstantLines(target, e));
+            out = Lines(FloatConstantLines(target, e, S.ArrayInput.SourceOf(k)));
         }
     } else if (IsNumber(e)) {
         out = StoreConstant(target, NumberValue(e), "MOVLW ", "MOVWF ");
@@ -289,7 +299,14 @@ void Translator::TranslateAssignment(int k, int equalsPos) {
     }
 
     if (!out.error.empty()) {
-        ReportError(out.error);
+        // A message that names no cause, or one the expression does not have
+        // ("Variabile non definita" for "X = A + B + C"), gives way to the
+        // report of the form the expression holds.
+        if (NamesNoCause(out.error)) {
+            const std::string cause = ExpressionCause(e);
+            if (!cause.empty()) out.error = cause;
+        }
+        Refuse(k, out.error);
         return;
     }
     ReplaceWithInstructions(k, out.lines);

@@ -6,20 +6,20 @@
 namespace tavolux {
 
 bool Translator::PairBlocks(const BlockMarkers& markers, const BlockTranslator& translate) {
-    S.CurrentStatement.clear();
+    // The reports quote the last opening line met, if any.
+    SourceId lastOpening = SourceId::kNone;
     int pending = 0;
     int k = 1;
     while (k <= NoInput()) {
         const std::string& line = Line(k);
         if (markers.unclaimed.Marks(line)) {
-            ReportError(markers.unclaimedMessage);
-            return false;
+            return Refuse(lastOpening, markers.unclaimedMessage);
         }
         if (!markers.opening.Marks(line)) {
             ++k;
             continue;
         }
-        S.CurrentStatement = line;
+        lastOpening = S.ArrayInput.SourceOf(k);
         pending = k;
         int elseLine = -1;  // the last ELSE of the pending block; only IF blocks have one
         const int last = NoInput();
@@ -47,8 +47,7 @@ bool Translator::PairBlocks(const BlockMarkers& markers, const BlockTranslator& 
         if (!paired) ++k;
     }
     if (pending != 0) {
-        ReportError(markers.unclosedMessage);
-        return false;
+        return Refuse(lastOpening, markers.unclosedMessage);
     }
     return true;
 }

@@ -123,6 +123,14 @@ constexpr const char* kOutsideRoutines =
     "SUB. Tra una subroutine e l'altra e dopo l'ultima possono stare solo dichiarazioni (DIM, "
     "CONST, SYMBOL, CONFIG, DATA, ON ... INTERRUPT CALL, SET INIT TIMER TO)";
 
+// The variable of a FOR statement: "I" in "FOR I = 1 TO 5"; empty when
+// the statement has no "=".
+std::string ForVariable(std::string_view statement) {
+    const size_t equals = statement.find('=');
+    if (!StartsWith(statement, "FOR ") || equals == std::string_view::npos) return {};
+    return text::Trim(statement.substr(4, equals - 4));
+}
+
 struct OpenBlock {
     Block block;
     int line;
@@ -137,7 +145,7 @@ void Translator::CheckBlockNesting() {
     const auto innermost = [&]() {
         const BlockWords& words = WordsOf(open.back().block);
         return std::string("prima va chiuso con ") + words.closing + " " + words.name +
-               " aperto da: " + Line(open.back().line);
+               " aperto da: " + Typed(open.back().line);
     };
     const auto isOpen = [&](Block block) {
         for (const OpenBlock& o : open) {
@@ -155,7 +163,7 @@ void Translator::CheckBlockNesting() {
                 // A SUB inside another one has its own report, in the SUB pairing.
                 if (!open.empty() && open.back().block == Block::kSub) return;
                 if (!open.empty()) {
-                    Refuse(line,
+                    Refuse(k,
                            "SUB inizia una subroutine, che non pu\xF2 stare dentro un altro "
                            "blocco: " +
                                innermost());
@@ -163,7 +171,7 @@ void Translator::CheckBlockNesting() {
                 }
                 afterMain = true;
             } else if (open.empty() && afterMain) {
-                Refuse(line, kOutsideRoutines);
+                Refuse(k, kOutsideRoutines);
                 return;
             }
             open.push_back({block, k});
@@ -171,10 +179,18 @@ void Translator::CheckBlockNesting() {
         }
         if (Closes(line, block)) {
             if (!open.empty() && open.back().block == block) {
+                // A NEXT closes its own FOR: it names its variable.
+                if (line == "NEXT") {
+                    const std::string variable = ForVariable(Typed(open.back().line));
+                    if (!variable.empty()) {
+                        Refuse(k, "NEXT va scritto con la variabile del FOR: NEXT " + variable);
+                        return;
+                    }
+                }
                 open.pop_back();
             } else if (isOpen(block)) {
-                Refuse(line, std::string(WordsOf(block).closing) + " " + WordsOf(block).closes +
-                                 ", ma " + innermost());
+                Refuse(k, std::string(WordsOf(block).closing) + " " + WordsOf(block).closes +
+                              ", ma " + innermost());
                 return;
             }
             continue;  // a closing line with no block to close: the pairing reports it
@@ -182,14 +198,14 @@ void Translator::CheckBlockNesting() {
         if (Continues(line, block)) {
             if (!open.empty() && open.back().block != block && isOpen(block)) {
                 const bool isElse = block == Block::kIf;
-                Refuse(line, std::string(isElse ? "ELSE appartiene a un blocco IF, ma "
-                                                : "CASE appartiene a un blocco SELECT CASE, ma ") +
-                                 innermost());
+                Refuse(k, std::string(isElse ? "ELSE appartiene a un blocco IF, ma "
+                                             : "CASE appartiene a un blocco SELECT CASE, ma ") +
+                              innermost());
                 return;
             }
         }
         if (open.empty() && afterMain && !IsDeclaration(line)) {
-            Refuse(StartsWith(line, "A>") ? line.substr(2) : line, kOutsideRoutines);
+            Refuse(k, kOutsideRoutines);
             return;
         }
         // An ASM{ block runs up to the first line that ends with "}".

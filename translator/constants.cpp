@@ -110,14 +110,13 @@ void Translator::ExpandConstants() {
         std::string& line = Line(k);
         if (StartsWith(line, "IF ") || StartsWith(line, "FOR ") || StartsWith(line, "DO")) break;
         if (!StartsWith(line, "CONST ") && !StartsWith(line, "SYMBOL ")) continue;
-        S.CurrentStatement = line;
         if (table.size() >= static_cast<size_t>(kMaxConst)) {
-            ReportTableFull("definizioni CONST/SYMBOL", kMaxConst);
+            ReportTableFull("definizioni CONST/SYMBOL", kMaxConst, S.ArrayInput.SourceOf(k));
             return;
         }
         const int equals = InStr(line, "=");
         if (equals == 0) {
-            ReportError("Definizione errata di CONST/SYMBOL");
+            Refuse(k, "Definizione errata di CONST/SYMBOL");
             return;
         }
         const int blank = InStr(line, " ");
@@ -127,7 +126,7 @@ void Translator::ExpandConstants() {
         // and "CONST A1 =" define nothing; a name holding a double quote
         // would reach into string literals.
         if (name.empty() || replacement.empty() || text::Contains(name, "\"")) {
-            ReportError("Definizione errata di CONST/SYMBOL");
+            Refuse(k, "Definizione errata di CONST/SYMBOL");
             return;
         }
         // The name is replaced everywhere: a second definition would never
@@ -137,16 +136,16 @@ void Translator::ExpandConstants() {
         const bool twice = std::any_of(table.begin(), table.end(),
                                        [&](const Definition& d) { return d.name == name; });
         if (twice) {
-            ReportError("Costante gi\xE0 definita: " + name);
+            Refuse(k, "Costante gi\xE0 definita: " + name);
             return;
         }
         if (IsStatementWord(name)) {
-            ReportError("Nome riservato dal sistema, non ammesso per CONST/SYMBOL: " + name);
+            Refuse(k, "Nome riservato dal sistema, non ammesso per CONST/SYMBOL: " + name);
             return;
         }
         if (const auto use = declared.find(name); use != declared.end()) {
-            ReportError(std::string("Nome di CONST/SYMBOL gi\xE0 usato per ") + use->second + ": " +
-                        name);
+            Refuse(k, std::string("Nome di CONST/SYMBOL gi\xE0 usato per ") + use->second + ": " +
+                          name);
             return;
         }
         table.push_back({std::move(name), std::move(replacement)});
@@ -162,9 +161,9 @@ void Translator::ExpandConstants() {
         std::string body = finished ? Line(k).substr(2) : Line(k);
         for (const Definition& d : table) {
             if (!ReplaceWord(body, d.name, d.text)) {
-                Refuse(Line(k), "Sostituzione di CONST/SYMBOL troppo estesa: la riga supera " +
-                                    text::Str(static_cast<long long>(kMaxSubstitutedLine)) +
-                                    " caratteri");
+                Refuse(k, "Sostituzione di CONST/SYMBOL troppo estesa: la riga supera " +
+                              text::Str(static_cast<long long>(kMaxSubstitutedLine)) +
+                              " caratteri");
                 return;
             }
         }

@@ -16,7 +16,6 @@ void Translator::CollectDataArea() {
     for (int k = 1; k <= NoInput(); ++k) {
         std::string& line = Line(k);
         if (StartsWith(line, "DATA ")) {
-            S.CurrentStatement = line;
             std::string items = line.substr(5);
 
             // Strings: each literal stands for the codes of its characters,
@@ -32,7 +31,7 @@ void Translator::CollectDataArea() {
                                         : items.find_first_not_of(' ', close + 1);
                 if (close == std::string::npos || close == open + 1 ||
                     (next != std::string::npos && items[next] != ',')) {
-                    ReportError("Definizione di stringhe non esatta");
+                    Refuse(k, "Definizione di stringhe non esatta");
                     return;
                 }
                 std::string codes;
@@ -56,7 +55,7 @@ void Translator::CollectDataArea() {
                 std::optional<int> value;
                 if (piece.empty()) {
                     if (!last || from == 0) {
-                        ReportError("Valore DATA mancante");
+                        Refuse(k, "Valore DATA mancante");
                         return;
                     }
                     value = 0;
@@ -67,20 +66,20 @@ void Translator::CollectDataArea() {
                     // holds as it is: "DATA 300" is refused.
                     const auto number = numbers::Read(piece);
                     if (!number) {
-                        ReportError("Valore DATA non valido: " + piece);
+                        Refuse(k, "Valore DATA non valido: " + piece);
                         return;
                     }
                     value = numbers::InRange(*number, numbers::kByte);
                     if (!value) {
-                        ReportError(kConstantNotAllowed);
+                        Refuse(k, kConstantNotAllowed);
                         return;
                     }
                 }
-                if (!AddDataValue(*value)) return;
+                if (!AddDataValue(*value, S.ArrayInput.SourceOf(k))) return;
                 if (S.NoDATA() > kMaxDataValues) {
-                    Refuse({},
-                           "L'area DATA \xE8 troppo estesa, \xE8 stato superato il limite di 250 "
-                           "byte");
+                    RefuseUnquoted(
+                        "L'area DATA \xE8 troppo estesa, \xE8 stato superato il limite di 250 "
+                        "byte");
                     return;
                 }
                 if (last) break;

@@ -175,27 +175,28 @@ bool Translator::IsAssemblerWord(std::string_view name) {
 void Translator::DeclareVariables() {
     const int budget = S.RamMax - S.RamReserved;
 
+    SourceId lastDim = SourceId::kNone;  // the budget report quotes the last DIM
     for (int k = 1; k <= NoInput(); ++k) {
         std::string& line = Line(k);
         if (StartsWith(line, "IF ") || StartsWith(line, "DO ")) break;
         if (!StartsWith(line, "DIM ")) continue;
-        S.CurrentStatement = line;
+        lastDim = S.ArrayInput.SourceOf(k);
 
         const int as = InStr(line, " AS ");
         if (as == 0) {
-            ReportError("Dimensionamento variabile non corretto");
+            Refuse(k, "Dimensionamento variabile non corretto");
             return;
         }
         const std::string type = Trim(Mid(line, as + 4));
         const auto typeWord = std::find_if(kTypes.begin(), kTypes.end(),
                                            [&](const TypeWord& t) { return t.word == type; });
         if (typeWord == kTypes.end()) {
-            ReportError("Tipologia della variabile non riconoscita");
+            Refuse(k, "Tipologia della variabile non riconoscita");
             return;
         }
         const std::string list = as > 5 ? Trim(Mid(line, 5, as - 5)) : std::string();
         if (list.empty()) {
-            ReportError("Definizione o nome variabile non ammessa");
+            Refuse(k, "Definizione o nome variabile non ammessa");
             return;
         }
 
@@ -211,14 +212,14 @@ void Translator::DeclareVariables() {
             if (open != std::string::npos) {
                 const size_t close = name.find(']', open + 1);
                 if (close == std::string::npos) {
-                    ReportError(kArrayMessage);
+                    Refuse(k, kArrayMessage);
                     return;
                 }
                 // The count between the brackets, and nothing after them.
                 double count = 0;
                 if (!ReadElementCount(Trim(name.substr(open + 1, close - open - 1)), count) ||
                     !Trim(name.substr(close + 1)).empty()) {
-                    ReportError(kArrayMessage);
+                    Refuse(k, kArrayMessage);
                     return;
                 }
                 size = static_cast<int>(text::RoundHalfEven(typeWord->size * count));
@@ -228,19 +229,22 @@ void Translator::DeclareVariables() {
             const bool declared = std::any_of(S.FAT.begin(), S.FAT.end(),
                                               [&](const FatRow& row) { return row.name == name; });
             if (declared || IsReservedName(name)) {
-                ReportError(kReservedMessage);
+                Refuse(k, kReservedMessage);
                 return;
             }
-            if (!AddFatRow(name, std::string(typeWord->word), text::Str(size))) return;
+            if (!AddFatRow(name, std::string(typeWord->word), text::Str(size),
+                           S.ArrayInput.SourceOf(k))) {
+                return;
+            }
             S.RamUsed += size;
         }
         line.clear();
     }
 
     if (S.RamUsed > budget) {
-        ReportError("Dimensionamento delle variabili (" + text::Str(S.RamUsed) + "-Byte)\r\n" +
-                    "oltre la capacit\xE0 consentita di " + text::Str(budget) + "-Byte !\r\n" +
-                    "(Byte riservati: " + text::Str(S.RamReserved) + ")");
+        Refuse(lastDim, "Dimensionamento delle variabili (" + text::Str(S.RamUsed) + "-Byte)\r\n" +
+                            "oltre la capacit\xE0 consentita di " + text::Str(budget) +
+                            "-Byte !\r\n" + "(Byte riservati: " + text::Str(S.RamReserved) + ")");
     }
 }
 

@@ -107,11 +107,22 @@ bool Translator::TranslateAssignments() {
     return true;
 }
 
+namespace {
+
+// The loops and the SELECT CASE blocks have turned their BREAK lines into
+// jumps: one left over stands in none of them.
+constexpr const char* kBreakOutside =
+    "BREAK esce da un ciclo FOR o DO o da un blocco SELECT CASE, ma qui non sta dentro nessuno "
+    "di essi: per uscire da una subroutine si usa EXIT SUB";
+
+}  // namespace
+
 bool Translator::CheckResidue() {
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string& line = Line(k);
         if (line.empty() || StartsWith(line, "A>")) continue;
-        return Refuse(line, "Istruzione non risolta");
+        if (line == "BREAK") return Refuse(k, kBreakOutside);
+        return Refuse(k, "Istruzione non risolta");
     }
     return true;
 }

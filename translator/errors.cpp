@@ -15,13 +15,32 @@ void Translator::ReportError(std::string_view message) {
     }
 }
 
-bool Translator::Refuse(std::string_view statement, std::string_view message) {
-    S.CurrentStatement = statement;
+// The one place that decides what a report quotes: the statement the
+// refused line came from, as the pre-pass made it out of what the student
+// typed, never a line a later pass wrote in its place.
+bool Translator::Refuse(int line, std::string_view message) {
+    return Refuse(S.ArrayInput.SourceOf(line), message);
+}
+
+bool Translator::Refuse(SourceId source, std::string_view message) {
+    S.CurrentStatement = S.ArrayInput.SourceText(source);
     ReportError(message);
     return false;
 }
 
-void Translator::ReportTableFull(std::string_view table, int limit) {
+bool Translator::RefuseUnquoted(std::string_view message) {
+    S.CurrentStatement.clear();
+    ReportError(message);
+    return false;
+}
+
+bool Translator::RefuseTyped(std::string_view typed, std::string_view message) {
+    S.CurrentStatement = typed;
+    ReportError(message);
+    return false;
+}
+
+void Translator::ReportTableFull(std::string_view table, int limit, SourceId source) {
     // One overflow message per run is enough: the run ends at the next test.
     if (S.Flag_TableFull) {
         S.Flag_Error = true;
@@ -32,39 +51,40 @@ void Translator::ReportTableFull(std::string_view table, int limit) {
     message += text::Str(limit);
     message += " ";
     message += table;
-    ReportError(message);
+    Refuse(source, message);
 }
 
-bool Translator::AddFatRow(std::string name, std::string type, std::string size) {
+bool Translator::AddFatRow(std::string name, std::string type, std::string size, SourceId source) {
     if (S.NoFAT() >= kMaxFat) {
-        ReportTableFull("variabili", kMaxFat);
+        ReportTableFull("variabili", kMaxFat, source);
         return false;
     }
     S.FAT.push_back({std::move(name), std::move(type), std::move(size)});
     return true;
 }
 
-bool Translator::AddSubRow(std::string name, std::string count, std::string params) {
+bool Translator::AddSubRow(std::string name, std::string count, std::string params,
+                           SourceId source) {
     if (S.NoSUB() >= kMaxSub) {
-        ReportTableFull("subroutine", kMaxSub);
+        ReportTableFull("subroutine", kMaxSub, source);
         return false;
     }
     S.ArraySUB.push_back({std::move(name), std::move(count), std::move(params)});
     return true;
 }
 
-bool Translator::AddCallPair(std::string pair) {
+bool Translator::AddCallPair(std::string pair, SourceId source) {
     if (S.NoCALL() >= kMaxCall) {
-        ReportTableFull("chiamate tra subroutine", kMaxCall);
+        ReportTableFull("chiamate tra subroutine", kMaxCall, source);
         return false;
     }
     S.ArrayCALL.push_back(std::move(pair));
     return true;
 }
 
-bool Translator::AddDataValue(int value) {
+bool Translator::AddDataValue(int value, SourceId source) {
     if (S.NoDATA() >= kMaxData) {
-        ReportTableFull("valori DATA", kMaxData);
+        ReportTableFull("valori DATA", kMaxData, source);
         return false;
     }
     S.ArrayDATA.push_back(value);

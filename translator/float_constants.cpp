@@ -22,14 +22,14 @@ std::string Translator::ConvertBinToHex(std::string_view bits) {
     return hex.size() < 2 ? "0" + hex : hex;
 }
 
-std::string Translator::ConvertFloatToHex(float value) {
+std::string Translator::ConvertFloatToHex(float value, SourceId source) {
     if (value == 0 || std::isnan(value)) return "00000000";
     const char sign = value < 0 ? '1' : '0';
     if (value < 0) value = -value;
 
     const float whole = std::trunc(value);
     if (whole > 255) {
-        ReportError("Numero decimale con parte intera \xE8 > 255");
+        Refuse(source, "Numero decimale con parte intera \xE8 > 255");
         return "00000000";
     }
     std::string integerDigits;
@@ -71,9 +71,10 @@ std::string Translator::ConvertFloatToHex(float value) {
 
 // T = a decimal constant, T a four-byte variable: the four bytes at T+0..T+3.
 std::vector<std::string> Translator::FloatConstantLines(const std::string& target,
-                                                        std::string_view constant) {
+                                                        std::string_view constant,
+                                                        SourceId source) {
     const float value = static_cast<float>(NumberValue(constant));
-    const std::string digits = ConvertFloatToHex(value);
+    const std::string digits = ConvertFloatToHex(value, source);
     std::vector<std::string> lines;
     for (int i = 0; i < 4; ++i) {
         lines.push_back("MOVLW 0x" + digits.substr(static_cast<size_t>(2 * i), 2));

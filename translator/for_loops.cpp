@@ -55,25 +55,24 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& lines)
 void Translator::TranslateForNext(int forLine, int nextLine) {
     const std::string statement = Line(forLine);
     const std::string closing = Line(nextLine);
-    S.CurrentStatement = statement;
 
     const int equals = InStr(statement, "=");
     if (equals == 0) {
-        ReportError("Controllare il ciclo For...Next, manca il segno di uguale");
+        Refuse(forLine, "Controllare il ciclo For...Next, manca il segno di uguale");
         return;
     }
     const std::string variable = text::RTrim(Mid(statement, 5, equals - 5));
     if (variable != text::LTrim(Mid(closing, 5))) {
-        Refuse(closing, "Controllare l'istruzione di chiusura del ciclo For...Next");
+        Refuse(nextLine, "Controllare l'istruzione di chiusura del ciclo For...Next");
         return;
     }
     if (!IsVariable(variable)) {
-        Refuse(variable, "Variabile non definita");
+        RefuseTyped(variable, "Variabile non definita");
         return;
     }
     const int to = InStr(statement, " TO ", equals + 1);
     if (to == 0) {
-        ReportError("Controllare il ciclo For...Next, manca il 'TO'");
+        Refuse(forLine, "Controllare il ciclo For...Next, manca il 'TO'");
         return;
     }
     const std::string start = Trim(Mid(statement, equals + 1, to - equals - 1));
@@ -96,7 +95,7 @@ void Translator::TranslateForNext(int forLine, int nextLine) {
     if ((startNumber && !numbers::InRange(startValue, numbers::kUnsignedByte)) ||
         (endNumber && !numbers::InRange(endValue, numbers::kUnsignedByte)) ||
         (stepNumber && !stepValue)) {
-        ReportError(kBadLoop);
+        Refuse(forLine, kBadLoop);
         return;
     }
     const bool startVariable = !startNumber && IsVariable(start);
@@ -114,21 +113,23 @@ void Translator::TranslateForNext(int forLine, int nextLine) {
         } else if (startValue > endValue && endValue >= 0 && downStep) {
             form = Form::kDown;
         } else {
-            ReportError(kBadLoop);
+            Refuse(forLine, kBadLoop);
             return;
         }
     } else if (startVariable && endNumber && stepNumber) {
         if (endValue >= 0 && (upStep || downStep)) {
             form = upStep ? Form::kUp : Form::kDown;
         } else {
-            ReportError(kBadLoop);
+            Refuse(forLine, kBadLoop);
             return;
         }
     } else if (endVariable && startNumber && stepNumber) {
         if (startValue >= 0 && (upStep || downStep)) form = upStep ? Form::kUp : Form::kDown;
     }
     if (form == Form::kIfBased && !stepNumber && !IsVariable(step)) {
-        ReportError(kBadLoop);
+        // The step as written: "STEP Y + 1" is an expression.
+        const std::string written = stepAt == 0 ? step : Trim(Mid(bounds, stepAt + 6));
+        Refuse(forLine, IsComputed(written) ? kExpressionOperand : kBadLoop);
         return;
     }
     const auto immediate = [](const std::string& number) {
@@ -163,6 +164,7 @@ void Translator::TranslateForNext(int forLine, int nextLine) {
             "A>" + exit + ":"};
         if (!ReplaceLine(next, lines)) return;
         bodyEnd = next;
+        MadeFrom(forLine, next, next + static_cast<int>(lines.size()) - 1);
     } else {
         const std::string head = NewLabel();
         // A numeric step of 0 never leaves by a carry: its exit exists only
@@ -198,6 +200,7 @@ void Translator::TranslateForNext(int forLine, int nextLine) {
         const int next = nextLine + 1;
         if (!ReplaceLine(next, lines)) return;
         bodyEnd = next + static_cast<int>(lines.size()) - 1;
+        MadeFrom(forLine, next, bodyEnd);
     }
 
     // BREAK lines of the body leave this loop, except those inside a DO

@@ -116,7 +116,6 @@ FlagTest ReadFlagCondition(const std::string& condition, const std::string& flag
 
 void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
     const std::string statement = Line(ifLine);
-    S.CurrentStatement = statement;
     int thenPos = InStr(statement, " THEN");
     if (thenPos == 0) thenPos = static_cast<int>(statement.size()) + 1;
     const CompareOperator found = FindCompareOperator(statement);
@@ -146,7 +145,7 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
         const bool carry = Contains(statement, " FLAG_CARRY");
         const FlagTest test = ReadFlagCondition(condition, carry ? "FLAG_CARRY" : "FLAG_ZERO");
         if (test == FlagTest::kInvalid) {
-            ReportError("Controllare l'istruzione");
+            RefuseCondition(ifLine, "Controllare l'istruzione");
             return;
         }
         lines = {std::string(test == FlagTest::kClear ? "BTFSC" : "BTFSS") + " Reg_Status , " +
@@ -154,14 +153,14 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
                  "GOTO " + f};
     } else {
         if (op == kNone) {
-            ReportError("Controllare l'istruzione");
+            RefuseCondition(ifLine, "Controllare l'istruzione");
             return;
         }
         const std::string x = Trim(Mid(statement, 4, found.position - 4));
         const int rightStart = found.position + found.length;
         const std::string right = Trim(Mid(statement, rightStart, thenPos - rightStart));
         if (!IsVariable(x)) {
-            ReportError("Variabile non definita " + x);
+            RefuseCondition(ifLine, "Variabile non definita " + x);
             return;
         }
         // Only "<=" and ">=" need the middle label, made after the frame's.
@@ -169,7 +168,7 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
         if (IsNumber(right)) {
             const auto k = numbers::ByteImmediate(right);
             if (!k) {
-                ReportError(kConstantNotAllowed);
+                RefuseCondition(ifLine, kConstantNotAllowed);
                 return;
             }
             lines = NumberValue(right) == 0 ? CompareWithZero(op, x, f, m)
@@ -177,12 +176,23 @@ void Translator::TranslateIfBlock(int ifLine, int endIf, int elseLine) {
         } else if (IsVariable(right)) {
             lines = CompareVariables(op, x, right, f, m);
         } else {
-            ReportError("Variabile non definita");
+            RefuseCondition(ifLine, "Variabile non definita");
             return;
         }
     }
 
     ReplaceWithInstructions(ifLine, lines);
+}
+
+bool Translator::RefuseCondition(int ifLine, std::string_view message) {
+    const std::string& line = Line(ifLine);
+    int then = InStr(line, " THEN");
+    if (then == 0) then = static_cast<int>(line.size()) + 1;
+    std::string cause = ConditionCause(Typed(ifLine), Trim(Mid(line, 4, then - 4)));
+    // A message that repeats a piece of the line must not show a name the
+    // translator made.
+    if (cause.empty() && text::Contains(message, "W#")) cause = "Controllare l'istruzione";
+    return Refuse(ifLine, cause.empty() ? message : std::string_view(cause));
 }
 
 // Special functions in IF conditions are computed into a byte first:
@@ -220,7 +230,7 @@ void Translator::HoistIfFunctions() {
                 int then = InStr(statement, " THEN");
                 if (then == 0) then = static_cast<int>(statement.size()) + 1;
                 if (Trim(Mid(statement, 4, std::max(0, then - 4))) != call) {
-                    Refuse(statement, "Controllare l'istruzione");
+                    RefuseCondition(k, "Controllare l'istruzione");
                     return;
                 }
             }

@@ -109,18 +109,17 @@ std::vector<std::string> PortWithVariable(Comparison op, const std::string& port
 
 void Translator::TranslateInputCondition(int ifLine, const std::string& falseLabel) {
     const std::string original = Line(ifLine);
-    S.CurrentStatement = original;
     const std::string& f = falseLabel;
 
     const int p = InStr(original, "INPUT(");
     const int q = p == 0 ? 0 : InStr(original, ")", p + 5);
     if (p == 0 || q == 0) {
-        ReportError("Errato bilancimaneto delle parentesi");
+        RefuseCondition(ifLine, "Errato bilancimaneto delle parentesi");
         return;
     }
     const std::string input = Trim(Mid(original, p + 6, q - p - 6));
     if (input.empty()) {
-        ReportError("La funzione Input() richiede un argomento (Port/Line)");
+        RefuseCondition(ifLine, "La funzione Input() richiede un argomento (Port/Line)");
         return;
     }
 
@@ -146,7 +145,8 @@ void Translator::TranslateInputCondition(int ifLine, const std::string& falseLab
         if (IsPinName(input)) {
             const std::string reg = "Reg_Port" + input.substr(0, 1) + " , Bit_" + input.substr(1);
             if (op != kEqual) {
-                ReportError(
+                RefuseCondition(
+                    ifLine,
                     "Assegnazione non valida, \xE8 ammesso solo il segno di uguale per le linee "
                     "di I/O");
                 return;
@@ -155,7 +155,7 @@ void Translator::TranslateInputCondition(int ifLine, const std::string& falseLab
                 // A line is high (1) or low (0); no other number describes it.
                 const double value = NumberValue(v);
                 if (value != 0 && value != 1) {
-                    ReportError("Tipo di assegnazione non valida");
+                    RefuseCondition(ifLine, "Tipo di assegnazione non valida");
                     return;
                 }
                 lines = {std::string(value == 1 ? "BTFSS " : "BTFSC ") + reg, "GOTO " + f};
@@ -165,25 +165,25 @@ void Translator::TranslateInputCondition(int ifLine, const std::string& falseLab
                          "GOTO " + f,          "GOTO $+3",
                          "BTFSS " + reg,       "GOTO " + f};
             } else {
-                ReportError("Tipo di assegnazione non valida");
+                RefuseCondition(ifLine, "Tipo di assegnazione non valida");
                 return;
             }
         } else if (IsPortName(input)) {
             if (IsNumber(v)) {
                 const auto k = numbers::ByteImmediate(v);
                 if (!k) {
-                    ReportError(kConstantNotAllowed);
+                    RefuseCondition(ifLine, kConstantNotAllowed);
                     return;
                 }
                 lines = PortWithConstant(op, input, NumberValue(v) == 0, *k, f);
             } else if (IsVariable(v)) {
                 lines = PortWithVariable(op, input, v, f);
             } else {
-                ReportError("Impossibiler risolvere l'istruzione");
+                RefuseCondition(ifLine, "Impossibiler risolvere l'istruzione");
                 return;
             }
         } else {
-            ReportError("Impossibiler risolvere l'istruzione");
+            RefuseCondition(ifLine, "Impossibiler risolvere l'istruzione");
             return;
         }
     } else if (IsPinName(input)) {
@@ -191,7 +191,7 @@ void Translator::TranslateInputCondition(int ifLine, const std::string& falseLab
     } else if (IsPortName(input)) {
         lines = {"MOVF Reg_Port" + input + " , W", "BTFSC Reg_Status , Flag_Z", "GOTO " + f};
     } else {
-        ReportError("Sintassi non valida");
+        RefuseCondition(ifLine, "Sintassi non valida");
         return;
     }
 
@@ -201,7 +201,8 @@ void Translator::TranslateInputCondition(int ifLine, const std::string& falseLab
     const std::string operand = Trim(Mid(line, 4, std::max(0, operandEnd - 4)));
     if (!text::StartsWith(operand, "INPUT(") ||
         InStr(operand, ")") != static_cast<int>(operand.size())) {
-        ReportError(op != kNone ? "Impossibiler risolvere l'istruzione" : "Sintassi non valida");
+        RefuseCondition(
+            ifLine, op != kNone ? "Impossibiler risolvere l'istruzione" : "Sintassi non valida");
         return;
     }
 

@@ -4,6 +4,7 @@
 // on, the dispatcher the interrupt entry runs, the start-up that enables the
 // sources, and every hand-over of the prescaler between the watchdog and
 // the timer.
+#include <bit>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,9 +33,18 @@ constexpr InterruptSourceRow kInterruptSources[] = {
 };
 
 constexpr const char* kIndent = "        ";
+// In the timer's reload, a jump to the line after it, made when its length
+// is known.
+constexpr const char* kToEnd = "GOTO <end>";
 
 void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
+}
+
+// A jump `words` words ahead. The assembler reads numbers in hexadecimal:
+// from 10 on the distance is written in the 0x form.
+std::string JumpAhead(int words) {
+    return "GOTO $+" + (words < 10 ? text::Str(words) : Translator::FormatHexLiteral(words));
 }
 
 }  // namespace
@@ -73,9 +83,11 @@ void Translator::SurveyInterrupts() {
                     {row.source, Trim(Mid(line, static_cast<int>(prefix.size()) + 1))});
             }
         }
+        if (line == "SET EXTERNAL CLOCK") survey.externalClock = true;
         if (!line.starts_with(kRateStatement)) continue;
         const std::optional<int> rate = TimerRateExponent(Mid(line, 19));
         if (!rate) continue;
+        survey.timerRates |= 1u << *rate;
         (*rate == 0 ? owners.watchdog : owners.timer) = true;
         if (*rate == 1 || *rate == 2) owners.lowWatchdogRate = true;
     }
@@ -104,36 +116,157 @@ std::vector<std::string> Translator::SwitchOnLines(InterruptSource source) {
 // enable bit are both set: a flag raised while the source is switched off
 // must not run the routine when another source interrupts. Either test
 // failing skips to the first line after the entry; every line is one word,
-// so the skips are counted on the lines built. The routine is free to
-// switch its own source off; the entry does not switch it back on.
-std::vector<std::string> Translator::DispatcherEntry(const InterruptHandler& handler) const {
+// so the skips are counted on the lines built. The timer's entry reloads
+// TMR0 and clears its flag before the routine, so that the next period runs
+// while the routine does; the other entries clear their flag when the
+// routine has ended. The routine is free to switch its own source off; the
+// entry does not switch it back on.
+std::vector<std::string> Translator::DispatcherEntry(const InterruptHandler& handler,
+                                                     const std::vector<std::string>& reload) const {
     const InterruptSourceRow& row = SourceRow(handler.source);
-    const InterruptSurvey& survey = S.Interrupts;
+    const std::string clearFlag = std::string("BCF Reg_Intcon , ") + row.flagBit;
     std::vector<std::string> entry = {std::string("BTFSS Reg_Intcon , ") + row.flagBit, "",
-                                      std::string("BTFSS Reg_Intcon , ") + row.enableBit, "",
-                                      "CALL " + handler.routine};
+                                      std::string("BTFSS Reg_Intcon , ") + row.enableBit, ""};
     if (row.reloadsTimer) {
-        entry.push_back(IsVariable(survey.InitTimerVar)
-                            ? "MOVF " + survey.InitTimerVar + " , W"
-                            : "MOVLW 0x" + text::Hex(static_cast<unsigned>(survey.InitTimerValue)));
-        entry.push_back("MOVWF Reg_Tmr0");
+        Append(entry, reload);
+        entry.push_back(clearFlag);
+        entry.push_back("CALL " + handler.routine);
+    } else {
+        entry.push_back("CALL " + handler.routine);
+        if (row.readsPortB) entry.push_back("MOVF Reg_PortB , W");
+        entry.push_back(clearFlag);
     }
-    if (row.readsPortB) entry.push_back("MOVF Reg_PortB , W");
-    entry.push_back(std::string("BCF Reg_Intcon , ") + row.flagBit);
-    entry.push_back("GOTO " + survey.LabelEndINT);
+    entry.push_back("GOTO " + S.Interrupts.LabelEndINT);
     const int past = static_cast<int>(entry.size());
-    entry[1] = "GOTO $+" + text::Str(past - 1);
-    entry[3] = "GOTO $+" + text::Str(past - 3);
+    entry[1] = JumpAhead(past - 1);
+    entry[3] = JumpAhead(past - 3);
     for (std::string& line : entry) line.insert(0, kIndent);
     return entry;
 }
 
-std::vector<std::string> Translator::DispatcherLines() const {
+// The timer's entries come first, so that the time from the timer's
+// overflow to its reload does not depend on the flags of the other sources.
+std::vector<std::string> Translator::DispatcherLines(int cycle) const {
     std::vector<std::string> lines;
     for (const InterruptHandler& handler : S.Interrupts.handlers) {
-        Append(lines, DispatcherEntry(handler));
+        if (handler.source != InterruptSource::kTimer) continue;
+        // Past the two tests of the flag and the enable bit, which skip.
+        Append(lines, DispatcherEntry(handler, TimerReload(cycle + 4)));
+        // A later timer entry is reached when this one's flag test fails.
+        cycle += 3;
+    }
+    for (const InterruptHandler& handler : S.Interrupts.handlers) {
+        if (handler.source != InterruptSource::kTimer) Append(lines, DispatcherEntry(handler, {}));
     }
     return lines;
+}
+
+// The timer's reload. TMR0 overflows every (256 - x) counts when the value
+// x is added to what it has counted since its overflow: the counts made
+// while the interrupt was being entered are kept, and the period does not
+// depend on the entry or the routine. A write to TMR0 stops its count for
+// the next two cycles, and with the prescaler on it also clears the count
+// the prescaler holds. So without the prescaler the reload adds x + 2. With
+// it, the write falls two cycles before the prescaler's next step, where
+// the count it clears and the two cycles together make one step, and the
+// reload adds x + 1: the chip takes the interrupt a fixed time after the
+// overflow, so a short wait brings the write there. With the external clock
+// on A4 the pulses come at no known cycle, and the reload adds x. Without a
+// start value TMR0 is not written at all.
+unsigned Translator::TimerRates() const {
+    const InterruptSurvey& survey = S.Interrupts;
+    if (survey.optionWrittenInline) return 0x1FF | 1u << kExternalClockBit;
+    // Without a rate statement, the start-up's 1:256; the start-up gives the
+    // timer the internal clock.
+    unsigned rates = survey.timerRates != 0 ? survey.timerRates : 1u << 8;
+    if (survey.externalClock) rates |= 1u << kExternalClockBit;
+    return rates;
+}
+
+std::vector<std::string> Translator::TimerReload(int cycle) const {
+    const InterruptSurvey& survey = S.Interrupts;
+    if (!IsVariable(survey.InitTimerVar) && survey.InitTimerValue == 0) return {};
+    std::vector<std::string> lines;
+    const unsigned rates = TimerRates();
+    if (std::has_single_bit(rates)) {
+        AppendRateReload(std::countr_zero(rates), cycle, false, lines);
+    } else {
+        // The rate read from OPTION, in bank 1; each rate's reload goes back
+        // to bank 0 and then to the line after the reload.
+        lines.push_back("BSF Reg_Status , Bit_5");
+        AppendRateTest(rates, cycle + 1, lines);
+        if (lines.back() == kToEnd) lines.pop_back();
+        const int end = static_cast<int>(lines.size());
+        for (int k = 0; k < end; ++k) {
+            if (lines[k] == kToEnd) lines[k] = JumpAhead(end - k);
+        }
+    }
+    return lines;
+}
+
+// OPTION's bit 5 (T0CS) set gives the timer the external clock; bit 3
+// (PSA) set gives the prescaler to the watchdog: rate 0. Otherwise bits 0 to
+// 2 hold the rate less one.
+void Translator::AppendRateTest(unsigned rates, int cycle, std::vector<std::string>& lines) const {
+    if (std::has_single_bit(rates)) {
+        AppendRateReload(std::countr_zero(rates), cycle, true, lines);
+        lines.push_back(kToEnd);
+        return;
+    }
+    const auto bitSet = [](int rate, int bit) {
+        if (bit == 5) return rate == kExternalClockBit;
+        return bit == 3 ? rate == 0 : rate > 0 && (((rate - 1) >> bit) & 1) != 0;
+    };
+    for (int bit : {5, 3, 2, 1, 0}) {
+        unsigned set = 0;
+        for (int rate = 0; rate <= kExternalClockBit; ++rate) {
+            if ((rates >> rate & 1) != 0 && bitSet(rate, bit)) set |= 1u << rate;
+        }
+        if (set == 0 || set == rates) continue;
+        // Bit clear: the test skips (2 cycles); set: the jump (3 cycles).
+        lines.push_back("BTFSC Reg_Option , Bit_" + text::Str(bit));
+        const size_t jump = lines.size();
+        lines.push_back("");
+        AppendRateTest(rates & ~set, cycle + 2, lines);
+        lines[jump] = JumpAhead(static_cast<int>(lines.size() - jump));
+        AppendRateTest(set, cycle + 3, lines);
+        return;
+    }
+}
+
+void Translator::AppendRateReload(int rate, int cycle, bool inBank1,
+                                  std::vector<std::string>& lines) const {
+    const InterruptSurvey& survey = S.Interrupts;
+    if (inBank1) {
+        lines.push_back("BCF Reg_Status , Bit_5");
+        ++cycle;
+    }
+    const bool external = rate == kExternalClockBit;
+    const int prescaler = external ? 1 : 1 << rate;
+    const int add = external ? 0 : prescaler == 1 ? 2 : 1;
+    std::vector<std::string> value;
+    if (IsVariable(survey.InitTimerVar)) {
+        value = {"MOVF " + survey.InitTimerVar + " , W"};
+        if (add != 0) value.push_back("ADDLW " + FormatHexLiteral(add));
+    } else {
+        value = {"MOVLW " + FormatHexLiteral((survey.InitTimerValue + add) & 0xFF)};
+    }
+    if (prescaler > 1) {
+        // There the add begins 4 cycles before a multiple of the prescaler,
+        // counted from the vector's first instruction.
+        const int addAt = cycle + static_cast<int>(value.size());
+        int wait = ((-(addAt + 4)) % prescaler + prescaler) % prescaler;
+        if (wait >= 4) {
+            // 4 cycles a turn, W counting down to zero.
+            lines.insert(lines.end(), {"MOVLW " + FormatHexLiteral(wait / 4), "ADDLW 0xFF",
+                                       "BTFSS Reg_Status , Flag_Z", "GOTO $-2"});
+            wait %= 4;
+        }
+        for (; wait >= 2; wait -= 2) lines.push_back("GOTO $+1");
+        if (wait == 1) lines.push_back("NOP");
+    }
+    Append(lines, value);
+    lines.push_back("ADDWF Reg_Tmr0 , F");
 }
 
 std::vector<std::string> Translator::HandlerRoutines() const {

@@ -90,15 +90,15 @@ void Translator::FollowRoutine(std::string_view line, std::string& routine) {
 // left to the assembler.
 bool Translator::CheckGotoRoutines() {
     // Without SUBs, and without jumps, everything stays in the main program.
-    if (S.NoSUB() == 0 || (S.GotoTargets.empty() && S.InlineJumps.empty())) return true;
+    if (S.NoSUB() == 0 || (S.Gotos.empty() && S.InlineJumps.empty())) return true;
     // Where each label a jump names stands.
     struct Place {
         int definitions = 0;
         std::string routine;
     };
     std::unordered_map<std::string_view, Place> places;
-    places.reserve(S.GotoTargets.size() + S.InlineJumps.size());
-    for (const std::string& target : S.GotoTargets) places.try_emplace(target);
+    places.reserve(S.Gotos.size() + S.InlineJumps.size());
+    for (const GotoStatement& jump : S.Gotos) places.try_emplace(jump.target);
     for (const InlineJump& jump : S.InlineJumps) places.try_emplace(jump.target);
     std::string routine;
     for (int k = 1; k <= NoInput(); ++k) {
@@ -111,28 +111,27 @@ bool Translator::CheckGotoRoutines() {
         if (at == places.end()) continue;
         if (++at->second.definitions == 1) at->second.routine = routine;
     }
-    for (size_t g = 0; g < S.GotoTargets.size() && g < S.GotoRoutines.size(); ++g) {
-        const std::string& target = S.GotoTargets[g];
-        const Place& place = places[target];
+    for (const GotoStatement& jump : S.Gotos) {
+        const Place& place = places[jump.target];
         // Undefined and twice-defined labels are reported with the names.
-        if (place.definitions != 1 || place.routine == S.GotoRoutines[g]) continue;
-        return Refuse("GOTO " + target,
-                      GotoAcrossRoutines(target, place.routine, S.GotoRoutines[g]));
+        if (place.definitions != 1 || place.routine == jump.routine) continue;
+        return Refuse(jump.source, GotoAcrossRoutines(jump.target, place.routine, jump.routine));
     }
     for (const InlineJump& jump : S.InlineJumps) {
         const Place& place = places[jump.target];
         if (place.definitions != 1 || place.routine == jump.routine) continue;
         if (jump.mnemonic == "GOTO") {
-            return Refuse(jump.statement,
-                          GotoAcrossRoutines(jump.target, place.routine, jump.routine));
+            return RefuseTyped(jump.statement,
+                               GotoAcrossRoutines(jump.target, place.routine, jump.routine));
         }
         // A CALL of a SUB by its own label is a call of the routine.
         if (jump.target == place.routine) continue;
-        return Refuse(jump.statement,
-                      "CALL verso un'altra routine: l'etichetta " + jump.target + " \xE8 " +
-                          RoutinePlace(place.routine) + ", il CALL " + RoutinePlace(jump.routine) +
-                          ". Un CALL salta solo dentro la propria routine, oppure all'inizio di "
-                          "una subroutine, con il suo nome.");
+        return RefuseTyped(
+            jump.statement,
+            "CALL verso un'altra routine: l'etichetta " + jump.target + " \xE8 " +
+                RoutinePlace(place.routine) + ", il CALL " + RoutinePlace(jump.routine) +
+                ". Un CALL salta solo dentro la propria routine, oppure all'inizio di "
+                "una subroutine, con il suo nome.");
     }
     return true;
 }
@@ -150,21 +149,22 @@ bool Translator::CheckLabelNames() {
         std::string name(LabelName(Line(k)));
         if (name.empty()) continue;
         if (!IsLabelSymbol(name) || IsAssemblerWord(name)) {
-            return Refuse(name + ":", "Nome di etichetta non ammesso: " + name);
+            return Refuse(k, "Nome di etichetta non ammesso: " + name);
         }
         if (!StartsWith(name, "W#") && variables.count(name) != 0) {
-            return Refuse(name + ":", "Nome gi\xE0 usato per una variabile: " + name);
+            return Refuse(k, "Nome gi\xE0 usato per una variabile: " + name);
         }
         if (defined.count(name) != 0) {
-            return Refuse(name + ":", "Etichetta gi\xE0 definita: " + name);
+            return Refuse(k, "Etichetta gi\xE0 definita: " + name);
         }
         defined.insert(std::move(name));
     }
-    for (const std::string& target : S.GotoTargets) {
+    for (const GotoStatement& jump : S.Gotos) {
+        const std::string& target = jump.target;
         if (IsRelativeJump(target) || StartsWith(target, "@") || defined.count(target) != 0) {
             continue;
         }
-        return Refuse("GOTO " + target, "Etichetta non definita: " + target);
+        return Refuse(jump.source, "Etichetta non definita: " + target);
     }
     return true;
 }

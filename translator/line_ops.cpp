@@ -7,7 +7,7 @@ namespace tavolux {
 bool Translator::InsertLines(int position, int count) {
     if (count < 1) return true;
     if (!S.ArrayInput.Insert(position, count)) {
-        ReportTableFull("righe di programma", kMaxInput);
+        ReportTableFull("righe di programma", kMaxInput, S.ArrayInput.SourceOf(position));
         return false;
     }
     return true;
@@ -26,6 +26,11 @@ bool Translator::ReplaceWithInstructions(int k, const std::vector<std::string>& 
         marked.push_back(text::StartsWith(line, "A>") ? line : Instruction(line));
     }
     return ReplaceLine(k, marked);
+}
+
+void Translator::MadeFrom(int line, int first, int last) {
+    const SourceId source = S.ArrayInput.SourceOf(line);
+    for (int k = first; k <= last; ++k) S.ArrayInput.SetSource(k, source);
 }
 
 void Translator::DeleteLine(int position) {
@@ -57,7 +62,7 @@ std::string Translator::NewDynamicVar() {
         }
     }
     if (k == 0) {
-        Refuse({}, "Errore di sistema: impossibile generare variabili dinamiche");
+        RefuseUnquoted("Errore di sistema: impossibile generare variabili dinamiche");
         return "W#D?";
     }
     std::string name = "W#D" + text::Str(k);
@@ -67,6 +72,10 @@ std::string Translator::NewDynamicVar() {
         AddFatRow(name, "BYTE", "1");
     }
     return name;
+}
+
+bool Translator::HasFreeDynamicVar() const {
+    return S.DynVarPool.find_first_not_of('\0') != std::string::npos;
 }
 
 void Translator::FreeDynamicVar(std::string_view name) {

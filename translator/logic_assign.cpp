@@ -35,13 +35,12 @@ constexpr LogicOperator kOperators[] = {
 
 void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     // Blanks at both ends go, as for any assignment: a CALL's parameter
     // assignment keeps the blank that followed the comma (" Q = J AND 1").
     const std::string target = Trim(Mid(statement, 1, equalsPos - 1));
     const std::string e = text::LTrim(Mid(statement, equalsPos + 1));
     if (!IsVariable(target)) {
-        ReportError("Variabile non definita");
+        Refuse(k, "Variabile non definita");
         return;
     }
 
@@ -56,7 +55,7 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
             const auto kl = numbers::ByteImmediate(l);
             const auto kr = numbers::ByteImmediate(r);
             if (!kl || !kr) {
-                ReportError(kConstantNotAllowed);
+                Refuse(k, kConstantNotAllowed);
                 return;
             }
             lines = {"MOVLW " + *kl, "MOVWF " + target, "MOVLW " + *kr,
@@ -67,7 +66,7 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         if (IsVariable(l) && IsNumber(r)) {
             const auto kr = numbers::ByteImmediate(r);
             if (!kr) {
-                ReportError(kConstantNotAllowed);
+                Refuse(k, kConstantNotAllowed);
                 return;
             }
             lines = {"MOVLW " + *kr, instruction + l + " , W", "MOVWF " + target};
@@ -81,11 +80,11 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
 
     if (lines.empty()) {
         if (!StartsWith(e, "NOT(")) {
-            ReportError("Errore di sintassi");
+            Refuse(k, "Errore di sintassi");
             return;
         }
         if (!text::EndsWith(e, ")")) {
-            ReportError("Controllare l'istruzione");
+            Refuse(k, "Controllare l'istruzione");
             return;
         }
         const std::string a = Trim(Mid(e, 5, static_cast<int>(e.size()) - 5));
@@ -96,13 +95,13 @@ void Translator::TranslateLogicalAssignment(int k, int equalsPos) {
         } else if (IsNumber(a)) {
             const auto value = numbers::Whole(a, numbers::kUnsignedByte);
             if (!value) {
-                ReportError("Costante numerica troppo alta");
+                Refuse(k, "Costante numerica troppo alta");
                 return;
             }
             lines = {"MOVLW " + FormatHexLiteral(*value), "MOVWF " + target,
                      "COMF " + target + " , F"};
         } else {
-            ReportError("Errore di sintassi");
+            Refuse(k, "Errore di sintassi");
             return;
         }
     }

@@ -56,6 +56,10 @@ bool MixesOperators(std::string_view piece) {
     return static_cast<int>(hasAnd) + static_cast<int>(hasOr) + static_cast<int>(hasNot) >= 2;
 }
 
+constexpr const char* kLongLogic =
+    "Espressione logica troppo lunga o con troppe parentesi: dividerla in pi\xF9 istruzioni, "
+    "calcolandone prima una parte in una variabile";
+
 bool Qualifies(std::string_view statement) {
     return text::ContainsAnyOf(statement, "()") &&
            (Contains(statement, " AND ") || Contains(statement, " OR ") ||
@@ -111,7 +115,6 @@ bool Translator::SplitLogicalLines(bool forLines) {
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string statement = Line(k);
         if (StartsWith(statement, "FOR ") != forLines || !Qualifies(statement)) continue;
-        S.CurrentStatement = statement;
         const int equals = InStr(statement, "=");
         if (equals == 0) continue;
         const std::string target = text::RTrim(Mid(statement, 1, equals - 1));
@@ -123,10 +126,9 @@ bool Translator::SplitLogicalLines(bool forLines) {
 
         std::vector<std::string> pieces;
         std::vector<std::string> temps;
-        bool poolEmpty = false;
         const auto fail = [&](const char* message) {
             for (const std::string& t : temps) FreeDynamicVar(t);
-            Refuse(statement, message);
+            Refuse(k, message);
         };
 
         // From the right: the rightmost "(" pairs with the nearest ")" after
@@ -143,8 +145,14 @@ bool Translator::SplitLogicalLines(bool forLines) {
                     fail("Livello di parentesi non bilanciato");
                     return false;
                 }
+                // Each group holds a temporary until the statement is
+                // computed: a statement of more groups than the pool holds
+                // is to be written as several.
+                if (!HasFreeDynamicVar()) {
+                    fail(kLongLogic);
+                    return false;
+                }
                 const std::string t = NewDynamicVar();
-                poolEmpty = poolEmpty || t == "W#D?";
                 temps.push_back(t);
                 pieces.push_back(t + " = " + Trim(Mid(line, i + 1, close - i - 1)));
                 const std::string after = text::RTrim(Mid(line, close + 1));
@@ -196,11 +204,8 @@ bool Translator::SplitLogicalLines(bool forLines) {
         for (int p = 0; p < count; ++p) Line(k + p) = written[static_cast<size_t>(p)];
 
         for (const std::string& piece : pieces) {
-            if (MixesOperators(piece)) {
-                return Refuse(statement, "Controllore il livello di parentesi");
-            }
+            if (MixesOperators(piece)) return Refuse(k, "Controllore il livello di parentesi");
         }
-        if (poolEmpty) return false;  // reported once by the pool; the run ends
         k += count - 1;
     }
     return true;

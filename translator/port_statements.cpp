@@ -45,22 +45,22 @@ void AppendLineDirection(std::vector<std::string>& lines, const std::string& ite
 
 void Translator::TranslatePortStatement(int k) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
+    const auto refuse = [&](std::string_view message) { Refuse(k, message); };
     std::vector<std::string> lines;
 
     if (StartsWith(statement, "SWAP BINARY ")) {
         const std::string v = Trim(Mid(statement, 13));
         if (GetVarSize(v) != 1) {
-            return ReportError("Variabile non definita o istruzione SWAP Binary non ammessa");
+            return refuse("Variabile non definita o istruzione SWAP Binary non ammessa");
         }
         lines = {"SWAPF " + v + " , F"};
     } else if (StartsWith(statement, "SWAP BYTE ")) {
         const std::string rest = Mid(statement, 11);
         const int comma = InStr(rest, ",");
-        if (comma == 0) return ReportError("Sintassi errata per l'istruzione SWAP Byte");
+        if (comma == 0) return refuse("Sintassi errata per l'istruzione SWAP Byte");
         const std::string a = Trim(Mid(rest, 1, comma - 1));
         const std::string b = Trim(Mid(rest, comma + 1));
-        if (!IsVariable(a) || !IsVariable(b)) return ReportError("Swap con variabile non definita");
+        if (!IsVariable(a) || !IsVariable(b)) return refuse("Swap con variabile non definita");
         lines = {"MOVF " + a + " , W", "MOVWF W#VLTx",    "MOVF " + b + " , W",
                  "MOVWF " + a,         "MOVF W#VLTx , W", "MOVWF " + b};
     } else if (statement == "CLEAR CARRY" || statement == "CLEAR FLAG CARRY" ||
@@ -75,7 +75,7 @@ void Translator::TranslatePortStatement(int k) {
         } else if (IsPinName(operand)) {
             lines = {"BCF Reg_Port" + Port(operand) + " , Bit_" + Bit(operand)};
         } else {
-            return ReportError("Azzeramento di porta/linea non valido");
+            return refuse("Azzeramento di porta/linea non valido");
         }
     } else if (StartsWith(statement, "RESET ") || StartsWith(statement, "SET ")) {
         // One port or one line, and nothing else: "SET B4, B5" is refused.
@@ -92,45 +92,47 @@ void Translator::TranslatePortStatement(int k) {
                 lines = {"CLRF Reg_Port" + port};
             }
         } else {
-            return ReportError("Indice della linea di I/O non valido");
+            return refuse("Indice della linea di I/O non valido");
         }
     } else if (StartsWith(statement, "OUTPUT ")) {
         const int comma = InStr(statement, ",", 8);
-        if (comma == 0) return ReportError("Sintassi non corretta dell'istruzione");
+        if (comma == 0) return refuse("Sintassi non corretta dell'istruzione");
         const std::string p = Trim(Mid(statement, 8, comma - 8));
         const std::string x = Trim(Mid(statement, comma + 1));
-        if (!IsPortName(p)) return ReportError("Istruzione OUTPUT non riconosciuta");
+        if (!IsPortName(p)) return refuse("Istruzione OUTPUT non riconosciuta");
         if (IsNumber(x)) {
             const auto value = numbers::ByteImmediate(x);
-            if (!value) return ReportError(kConstantNotAllowed);
+            if (!value) return refuse(kConstantNotAllowed);
             lines = {"MOVLW " + *value, "MOVWF Reg_Port" + p};
         } else if (IsVariable(x)) {
             lines = {"MOVF " + x + " , W", "MOVWF Reg_Port" + p};
         } else {
-            return ReportError("Istruzione OUTPUT non riconosciuta");
+            // "OUTPUT B, X + 1", "OUTPUT B, GETDATA(I)"
+            return refuse(IsComputed(x) ? kExpressionOperand
+                                        : "Istruzione OUTPUT non riconosciuta");
         }
     } else if (StartsWith(statement, "RECONFIG ")) {
         const int as = InStr(statement, " AS ");
         if (as == 0) {
-            return ReportError("Controllore l'istruzione di riconfiggurazionePorta/Linea I/O");
+            return refuse("Controllore l'istruzione di riconfiggurazionePorta/Linea I/O");
         }
         const auto input = ReadDirection(Mid(statement, as + 4));
-        if (!input) return ReportError(kUnknownDirection);
+        if (!input) return refuse(kUnknownDirection);
         const std::string items = Trim(Mid(statement, 10, std::max(0, as - 10)));
         if (items.empty()) {
-            return ReportError("Controllore l'istruzione di ReConfig Porta Input/Output");
+            return refuse("Controllore l'istruzione di ReConfig Porta Input/Output");
         }
         lines = {"BSF Reg_Status , Bit_5"};
         if (items.size() == 1) {
-            if (!IsPortName(items)) return ReportError("Porta non gestibile");
+            if (!IsPortName(items)) return refuse("Porta non gestibile");
             lines.push_back(*input ? "MOVLW 0xff" : "MOVLW 0");
             lines.push_back("MOVWF Reg_Tris" + items);
         } else if (items.size() == 2) {
-            if (!IsPinName(items)) return ReportError("Linea di Input/Output non gestibile");
+            if (!IsPinName(items)) return refuse("Linea di Input/Output non gestibile");
             AppendLineDirection(lines, items, *input);
         } else {
             if (!text::Contains(items, ",")) {
-                return ReportError("Riconfigurazioni multiple non valide");
+                return refuse("Riconfigurazioni multiple non valide");
             }
             int count = 0;
             std::string rest = items;
@@ -138,8 +140,8 @@ void Translator::TranslatePortStatement(int k) {
                 const int comma = InStr(rest, ",");
                 const std::string item = Trim(comma == 0 ? rest : Mid(rest, 1, comma - 1));
                 if (++count > kMaxReconfigItems) {
-                    return ReportError("Riconfigurazioni multiple non valide: al massimo " +
-                                       text::Str(kMaxReconfigItems) + " porte o linee");
+                    return refuse("Riconfigurazioni multiple non valide: al massimo " +
+                                  text::Str(kMaxReconfigItems) + " porte o linee");
                 }
                 // Every item must name a port or a port line of the chip; an
                 // empty one is a port or line forgotten.
@@ -149,7 +151,7 @@ void Translator::TranslatePortStatement(int k) {
                 } else if (IsPinName(item)) {
                     AppendLineDirection(lines, item, *input);
                 } else {
-                    return ReportError("Riconfigurazioni multiple non valide");
+                    return refuse("Riconfigurazioni multiple non valide");
                 }
                 if (comma == 0) break;
                 rest = Mid(rest, comma + 1);

@@ -23,23 +23,22 @@ void Translator::ConfigurePorts() {
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string line = Line(k);
         if (StartsWith(line, "CONFIG ")) {
-            S.CurrentStatement = line;
             if (!text::Contains(line, "INPUT") && !text::Contains(line, "OUTPUT")) {
-                ReportError(kUnknownDirection);
+                Refuse(k, kUnknownDirection);
                 return;
             }
             // AS is a word of its own: in "B5AS INPUT" it is glued to the
             // last item, which is no port or line.
             const int as = InStr(line, " AS ");
             if (as == 0) {
-                ReportError("Istruzione CONFIG errata");
+                Refuse(k, "Istruzione CONFIG errata");
                 return;
             }
             // The direction is the one word after "AS ": "AS INPUT 5", "AS
             // IMPUT" and "AS OUTPUT, B4 AS INPUT" are refused.
             const auto direction = ReadDirection(Mid(line, as + 4));
             if (!direction) {
-                ReportError(kUnknownDirection);
+                Refuse(k, kUnknownDirection);
                 return;
             }
             const bool input = *direction;
@@ -52,15 +51,15 @@ void Translator::ConfigurePorts() {
                     const int comma = InStr(list, ",");
                     const std::string item = Trim(comma == 0 ? list : Mid(list, 1, comma - 1));
                     if (item.empty() || item.size() >= 3) {
-                        ReportError("Tipo di configurazione non ammessa");
+                        Refuse(k, "Tipo di configurazione non ammessa");
                         return;
                     }
                     if (item.size() == 2 && !IsPinName(item)) {
-                        ReportError("Configurazione di linea di I/O non gestibile");
+                        Refuse(k, "Configurazione di linea di I/O non gestibile");
                         return;
                     }
                     if (item.size() == 1 && !IsPortName(item)) {
-                        ReportError("Porta di I/O non gestibile");
+                        Refuse(k, "Porta di I/O non gestibile");
                         return;
                     }
                     items.push_back(item);
@@ -70,15 +69,15 @@ void Translator::ConfigurePorts() {
             } else {
                 const std::string item = Trim(Mid(line, 8, std::max(0, as - 8)));
                 if (item.size() != 1 && item.size() != 2) {
-                    ReportError("Istruzione non riconosciuta");
+                    Refuse(k, "Istruzione non riconosciuta");
                     return;
                 }
                 if (item.size() == 2 && !IsPinName(item)) {
-                    ReportError("Porta non configurabile");
+                    Refuse(k, "Porta non configurabile");
                     return;
                 }
                 if (item.size() == 1 && !IsPortName(item)) {
-                    ReportError("Configurazione di porta di I/O non gestibile");
+                    Refuse(k, "Configurazione di porta di I/O non gestibile");
                     return;
                 }
                 items.push_back(item);

@@ -57,6 +57,10 @@ constexpr std::string_view kGotoOwnLabel =
 constexpr std::string_view kStatementAfterIf =
     "Dopo un IF su una sola riga non pu\xF2 seguire un'altra istruzione separata da ':'. Usare "
     "la forma a blocco: IF ... THEN su una riga, le istruzioni nelle righe seguenti, poi END IF";
+// "10 X = 1": the line numbers of other BASICs.
+constexpr std::string_view kLineNumber =
+    "I numeri di riga non esistono in questo BASIC: per saltare a un punto del programma "
+    "scrivere un'etichetta (per esempio CICLO:) e GOTO CICLO";
 constexpr std::string_view kSubsAfterMain =
     "La definizione delle Subroutine deve seguire il programma main (principale).";
 
@@ -140,6 +144,12 @@ size_t CommentStart(std::string_view s) {
     return std::string_view::npos;
 }
 
+// A statement that begins with a line number: digits, a blank and more.
+bool IsNumbered(std::string_view statement) {
+    const size_t digits = statement.find_first_not_of("0123456789");
+    return digits != 0 && digits != std::string_view::npos && statement[digits] == ' ';
+}
+
 bool IsWordLabel(const std::string& name) {
     return Translator::IsDialectWord(name) || StartsWith(name, "CASE");
 }
@@ -149,9 +159,16 @@ std::string GotoTarget(const std::string& statement) {
     return StartsWith(statement, "GOTO ") ? Trim(Mid(statement, 6)) : std::string();
 }
 
+// The statement a slot was made from: its own text; for a label line its
+// name and colon; or the statement the line rewrote whole (the OUTPUT to a
+// line that became SET, RESET or an IF block, the one-line IF that an ELSE
+// or END IF closes), which a line holds at most once.
+enum class SlotSource { kOwn, kLabel, kRewritten };
+
 struct Slot {
     std::string text;
     bool standalone;  // a statement of its own, not a part of an expanded block
+    SlotSource source;
 };
 
 // What one source line gives: its slots in order and, when the line is
@@ -160,6 +177,7 @@ struct LineOutcome {
     std::vector<Slot> slots;
     std::string error;
     bool errorQuotesLine = true;  // false: the report names no statement
+    std::string rewritten;        // the statement of the kRewritten slots
 };
 
 class LineNormaliser {
@@ -189,6 +207,10 @@ class LineNormaliser {
         if (!KeepsLine() && !RemoveNoiseWord("LINE", "Controllare l'istuzione: ")) return;
         CollapseBlanks();
         if (s_ == "ENDIF") s_ = "END IF";
+        if (!inAsmBlock_ && IsNumbered(s_)) {
+            Fail(std::string(kLineNumber));
+            return;
+        }
 
         bool done = false;
         if (!Colons(done) || done) return;
@@ -198,7 +220,7 @@ class LineNormaliser {
             OneLineIf();
             return;
         }
-        Add(s_, true);
+        Add(s_, true, rewrittenFrom_.empty() ? SlotSource::kOwn : SlotSource::kRewritten);
     }
 
     bool Fail(std::string message, bool quotesLine = true) {
@@ -207,11 +229,17 @@ class LineNormaliser {
         return false;
     }
 
-    void Add(std::string slot, bool standalone) {
+    void Add(std::string slot, bool standalone, SlotSource source = SlotSource::kOwn) {
         if (slot.empty()) return;
         if (StartsWith(slot, "SELECT CASE ")) ++selectDepth_;
         if (slot == "END SELECT" && selectDepth_ > 0) --selectDepth_;
-        out_.slots.push_back({std::move(slot), standalone});
+        out_.slots.push_back({std::move(slot), standalone, source});
+    }
+
+    // A slot made from `statement`, which the line rewrote.
+    void AddRewritten(std::string slot, const std::string& statement) {
+        out_.rewritten = statement;
+        Add(std::move(slot), false, SlotSource::kRewritten);
     }
 
     // Only an apostrophe that starts no literal starts a comment; the
@@ -407,6 +435,7 @@ class LineNormaliser {
         if (oneLineIfBefore_) return Fail(std::string(kStatementAfterIf));
         if (!labelInSelect_.empty()) return Fail(std::string(kLabelInSelect) + labelInSelect_);
         if (piece == "ENDIF") piece = "END IF";
+        if (!inAsmBlock_ && IsNumbered(piece)) return Fail(std::string(kLineNumber));
         if (BeginsWithWord(piece, "IF")) {
             oneLineIfBefore_ = true;
             return PieceIf(piece);
@@ -427,7 +456,7 @@ class LineNormaliser {
     bool Label(const std::string& name, bool quotesLine) {
         if (StartsWith(name, "@")) return Fail(std::string(kAtLabel), quotesLine);
         if (!inAsmBlock_ && IsWordLabel(name)) return Fail(std::string(kLabelWord) + name);
-        Add("A>" + name + ":", false);
+        Add("A>" + name + ":", false, SlotSource::kLabel);
         return true;
     }
 
@@ -460,10 +489,10 @@ class LineNormaliser {
         const int thenEnd = e != 0 ? e : static_cast<int>(statement.size()) + 1;
         Add(Trim(Between(statement, t + 5, thenEnd)), false);
         if (e != 0) {
-            Add("ELSE", false);
+            AddRewritten("ELSE", statement);
             Add(LTrim(Mid(statement, e + 6)), false);
         }
-        Add("END IF", false);
+        AddRewritten("END IF", statement);
     }
 
     // Outside literals every "(" must have its ")", and nothing but "(" may
@@ -498,6 +527,8 @@ class LineNormaliser {
         const std::string target = Trim(Between(s_, 8, comma));
         const std::string value = Trim(Mid(s_, comma + 1));
         if (!Translator::IsPinName(target)) return;
+        rewrittenFrom_ = s_;
+        out_.rewritten = s_;
         // The value read as every number is: "00" and "-0" are 0, "01" is 1.
         const std::optional<double> number = numbers::Read(value);
         if (number == 0.0) {
@@ -505,10 +536,10 @@ class LineNormaliser {
         } else if (number == 1.0) {
             s_ = "SET " + target;
         } else {
-            Add("IF " + value + "=0 THEN", false);
-            Add("RESET " + target, false);
-            Add("ELSE", false);
-            Add("SET " + target, false);
+            AddRewritten("IF " + value + "=0 THEN", rewrittenFrom_);
+            AddRewritten("RESET " + target, rewrittenFrom_);
+            AddRewritten("ELSE", rewrittenFrom_);
+            AddRewritten("SET " + target, rewrittenFrom_);
             s_ = "END IF";
         }
     }
@@ -526,6 +557,7 @@ class LineNormaliser {
     bool inAsmBlock_;
     int& selectDepth_;
     bool oneLineIfBefore_ = false;  // a piece of the split line was a one-line IF
+    std::string rewrittenFrom_;     // the statement s_ was rewritten from, if it was
     std::string labelInSelect_;     // a label of the split line, in a SELECT CASE block
     LineOutcome out_;
 };
@@ -546,12 +578,12 @@ void Translator::PreprocessSource() {
     while ((lineEnd = source.find("\r\n", pos)) != std::string_view::npos) {
         const std::string_view line = source.substr(pos, lineEnd - pos);
         pos = lineEnd + 2;
-        S.CurrentStatement = std::string(line);
 
         LineOutcome outcome = LineNormaliser(line, inAsmBlock, selectDepth).Run();
+        SourceId rewritten = SourceId::kNone;  // made once for the line
         for (Slot& slot : outcome.slots) {
             if (!inAsmBlock && StartsWith(GotoTarget(slot.text), "@")) {
-                ReportError(std::string(kGotoOwnLabel) + GotoTarget(slot.text));
+                RefuseTyped(line, std::string(kGotoOwnLabel) + GotoTarget(slot.text));
                 return;
             }
             // An ASM{ block runs up to the first line that ends with "}".
@@ -560,25 +592,41 @@ void Translator::PreprocessSource() {
             }
             const bool isEnd = slot.standalone && slot.text == "END";
             const bool isEndSub = slot.standalone && slot.text == "END SUB";
-            if (!S.ArrayInput.Append(std::move(slot.text))) {
-                ReportTableFull("righe di programma", kMaxInput);
+            bool appended = false;
+            if (slot.source == SlotSource::kOwn) {
+                appended = S.ArrayInput.Append(std::move(slot.text));
+            } else if (slot.source == SlotSource::kLabel) {
+                const SourceId label = S.ArrayInput.AddSource(slot.text.substr(2));
+                appended = S.ArrayInput.Append(std::move(slot.text), label);
+            } else {
+                // The slots a rewritten statement was made into share its source.
+                if (rewritten == SourceId::kNone) {
+                    rewritten = S.ArrayInput.AddSource(outcome.rewritten);
+                }
+                appended = S.ArrayInput.Append(std::move(slot.text), rewritten);
+            }
+            if (!appended) {
+                ReportTableFull("righe di programma", kMaxInput,
+                                S.ArrayInput.AddSource(std::string(line)));
                 return;
             }
             if (isEnd) lastEnd = NoInput();
             if (isEndSub) lastEndSub = NoInput();
         }
         if (!outcome.error.empty()) {
-            if (!outcome.errorQuotesLine) S.CurrentStatement.clear();
-            ReportError(outcome.error);
+            if (outcome.errorQuotesLine) {
+                RefuseTyped(line, outcome.error);
+            } else {
+                RefuseUnquoted(outcome.error);
+            }
             return;
         }
     }
 
-    S.CurrentStatement.clear();
     if (lastEnd == 0) {
-        ReportError(kNoEnd);
+        RefuseUnquoted(kNoEnd);
     } else if (lastEndSub != 0 && lastEnd > lastEndSub) {
-        ReportError(kSubsAfterMain);
+        RefuseUnquoted(kSubsAfterMain);
     }
 }
 

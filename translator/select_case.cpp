@@ -50,8 +50,6 @@ void Translator::ExpandSelectCase() {
 }
 
 bool Translator::ExpandSelectBlock(int start) {
-    S.CurrentStatement = Line(start);
-
     // The block ends at the first END SELECT; a block that starts on the way
     // is an inner one, rewritten first.
     int endLine = 0;
@@ -62,20 +60,15 @@ bool Translator::ExpandSelectBlock(int start) {
         }
         if (StartsWith(Line(j), kSelectCase)) {
             if (!ExpandSelectBlock(j)) return false;
-            S.CurrentStatement = Line(start);
         }
     }
-    if (endLine == 0) {
-        ReportError("Istruzione 'Select Case' non chiusa");
-        return false;
-    }
+    if (endLine == 0) return Refuse(start, "Istruzione 'Select Case' non chiusa");
 
     const std::string exit = NewLabel();
     Line(endLine) = "A>" + exit + ":";
     const std::string variable = Mid(Line(start), 13);
     if (!IsVariable(variable)) {
-        ReportError("Variabile non definita");
-        return false;
+        return Refuse(start, IsComputed(variable) ? kExpressionOperand : "Variabile non definita");
     }
     Line(start).clear();
 
@@ -119,7 +112,7 @@ bool Translator::ExpandSelectBlock(int start) {
         // Its body runs for every value that reaches it: a case after it, or
         // a second CASE ELSE, would run after that body too.
         if (elseSeen) {
-            Refuse(line, kElseNotLast);
+            Refuse(j, kElseNotLast);
             return false;
         }
 

@@ -16,9 +16,18 @@ using text::Mid;
 using text::StartsWith;
 using text::Trim;
 
+namespace {
+
+// "ROTATE LEFT PORT B": the PORT is a noise word, B a port.
+constexpr const char* kShiftPort =
+    "SHIFT e ROTATE spostano i bit di una variabile, non di una porta o di una linea: leggere la "
+    "porta in una variabile (X = INPUT(B)), spostarne i bit e poi scriverla sulla porta "
+    "(OUTPUT B, X)";
+
+}  // namespace
+
 void Translator::TranslateShiftRotate(int k) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     const bool rotate = StartsWith(statement, "ROTATE ");
     const bool right = StartsWith(statement, rotate ? "ROTATE RIGHT " : "SHIFT RIGHT ");
     const int keyword = static_cast<int>(std::string(rotate ? "ROTATE " : "SHIFT ").size() +
@@ -34,7 +43,7 @@ void Translator::TranslateShiftRotate(int k) {
         // One number and nothing after it: "3O", "3MS" and "3, 4" are no count.
         const auto count = numbers::Whole(Mid(statement, comma + 1), numbers::kShiftCount);
         if (!count) {
-            ReportError(badIndex);
+            Refuse(k, badIndex);
             return;
         }
         n = *count;
@@ -44,7 +53,9 @@ void Translator::TranslateShiftRotate(int k) {
     // Only a variable can be shifted: a number or an unknown name would
     // name some register of the chip.
     if (!IsVariable(v)) {
-        ReportError("Variabile non definita");
+        Refuse(k, IsPortName(v) || IsPinName(v) ? kShiftPort
+                  : IsComputed(v)               ? kExpressionOperand
+                                                : "Variabile non definita");
         return;
     }
 
@@ -59,7 +70,6 @@ void Translator::TranslateShiftRotate(int k) {
 
 void Translator::TranslateWait(int k) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     std::vector<std::string> lines;
 
     const int comma = InStr(statement, ",");
@@ -70,14 +80,14 @@ void Translator::TranslateWait(int k) {
         const std::string a = Trim(Mid(statement, 6, std::max(0, comma - 6)));
         const std::string b = Trim(Mid(statement, comma + 1));
         if (Mid(statement, 5, 1) == " " && text::Contains(b, ",")) {
-            ReportError("L'istruzione WAIT accetta al massimo due valori");
+            Refuse(k, "L'istruzione WAIT accetta al massimo due valori");
             return;
         }
         const auto count = [](const std::string& x) {
             return numbers::Whole(x, numbers::kWaitCount);
         };
         if ((IsNumber(a) && !count(a)) || (IsNumber(b) && !count(b))) {
-            ReportError("Controllare gli indice dell'istruzione WAIT, devono essere tra 1 e 255");
+            Refuse(k, "Controllare gli indice dell'istruzione WAIT, devono essere tra 1 e 255");
             return;
         }
         auto load = [&count](const std::string& x) -> std::string {
@@ -101,7 +111,7 @@ void Translator::TranslateWait(int k) {
             // no count.
             const auto n = numbers::Whole(x, numbers::kWaitCount);
             if (!n) {
-                ReportError("Costante numerica non valida");
+                Refuse(k, "Costante numerica non valida");
                 return;
             }
             if (*n >= 6) {

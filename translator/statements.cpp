@@ -149,7 +149,6 @@ std::string AsmLine(const Translator& t, const std::string& asmText) {
 
 void Translator::TranslateStatement(int k) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     FollowRoutine(statement, S.StatementRoutine);
     const Rule* rule = nullptr;
     for (const Rule& r : kRules) {
@@ -162,26 +161,30 @@ void Translator::TranslateStatement(int k) {
 
     switch (rule->family) {
         case Family::kGoto:
+            S.Gotos.push_back(
+                {Trim(Mid(statement, 6)), S.StatementRoutine, S.ArrayInput.SourceOf(k)});
             Line(k) = Instruction(statement);
-            S.GotoTargets.push_back(Trim(Mid(statement, 6)));
-            S.GotoRoutines.push_back(S.StatementRoutine);
             break;
         case Family::kCall:
             // Only the exact label of a subroutine: "M" for SUB M, "M1" for SUB M(A).
             if (IsSubName(Trim(Mid(statement, 6)))) {
                 Line(k) = Instruction(statement);
             } else {
-                ReportError("Subroutine non definita");
+                Refuse(k, "Subroutine non definita");
             }
             break;
         case Family::kEnd:
-            if (!S.StatementRoutine.empty()) S.RoutineHalts.push_back({S.StatementRoutine, "END"});
+            if (!S.StatementRoutine.empty()) {
+                S.RoutineHalts.push_back({S.StatementRoutine, "END", S.ArrayInput.SourceOf(k)});
+            }
             if (!InsertLines(k, 1)) return;
             Line(k) = Instruction("SLEEP");
             Line(k + 1) = Instruction("GOTO $-1");
             break;
         case Family::kStop:
-            if (!S.StatementRoutine.empty()) S.RoutineHalts.push_back({S.StatementRoutine, "STOP"});
+            if (!S.StatementRoutine.empty()) {
+                S.RoutineHalts.push_back({S.StatementRoutine, "STOP", S.ArrayInput.SourceOf(k)});
+            }
             // An interrupt that wakes the chip runs only after the word that
             // follows SLEEP: a NOP there, so that the next statement sees
             // what the handler did.
@@ -219,7 +222,7 @@ void Translator::TranslateInlineAsm(int k) {
     const std::string statement = Line(k);
     if (StartsWith(statement, "ASM(")) {
         if (!EndsWith(statement, ")")) {
-            ReportError("Controllare l'istruzione ASM: " + statement);
+            Refuse(k, "Controllare l'istruzione ASM: " + Typed(k));
             return;
         }
         const std::string inner = InlineText(statement);
@@ -232,7 +235,7 @@ void Translator::TranslateInlineAsm(int k) {
     } else if (StartsWith(statement, "ASM{")) {
         TranslateInlineAsmBlock(k);
     } else {
-        ReportError("Errore si sintassi, controllare : " + statement);
+        Refuse(k, "Errore si sintassi, controllare : " + Typed(k));
     }
 }
 
@@ -298,13 +301,13 @@ void Translator::TranslateInlineAsmBlock(int k) {
     if (block.closingSlot != 0) Line(block.closingSlot).clear();
     switch (block.fault) {
         case InlineBlock::Fault::kOpenBrace:
-            ReportError("Errore di sintassi, controllare le parentesi nell'istruzione: " + first);
+            Refuse(k, "Errore di sintassi, controllare le parentesi nell'istruzione: " + Typed(k));
             return;
         case InlineBlock::Fault::kTextAfterBrace:
-            ReportError("Errore si sintassi, controllare: " + first);
+            Refuse(k, "Errore si sintassi, controllare: " + Typed(k));
             return;
         case InlineBlock::Fault::kUnclosed:
-            ReportError("Blocco di istruzioni ASM non chiuso tra parentesi {}");
+            Refuse(k, "Blocco di istruzioni ASM non chiuso tra parentesi {}");
             return;
         case InlineBlock::Fault::kNone:
             break;

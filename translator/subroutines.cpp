@@ -100,7 +100,6 @@ void Translator::ResolveSubsAndCalls() {
     // Headers: one row each, and the parameter count appended to the name.
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string line = Line(k);
-        S.CurrentStatement = line;
         if (!StartsWith(line, "SUB ")) continue;
         SubRow row;
         const int open = InStr(line, "(");
@@ -110,7 +109,7 @@ void Translator::ResolveSubsAndCalls() {
             const int close = InStr(line, ")", open + 1);
             // The header ends with its parameter list.
             if (close == 0 || !Trim(Mid(line, close + 1)).empty()) {
-                ReportError("Controllare la definizione della subroutine");
+                Refuse(k, "Controllare la definizione della subroutine");
                 return;
             }
             const std::string list = Trim(Mid(line, open + 1, close - open - 1));
@@ -120,21 +119,21 @@ void Translator::ResolveSubsAndCalls() {
         }
         // The name becomes a label: it must be one word.
         if (row.name.empty() || text::Contains(row.name, " ")) {
-            ReportError("Controllare la definizione della subroutine");
+            Refuse(k, "Controllare la definizione della subroutine");
             return;
         }
         // Two SUBs under one label would both be assembled at it.
         for (const SubRow& earlier : S.ArraySUB) {
             if (earlier.name == row.name && earlier.count == row.count) {
-                ReportError("Subroutine gi\xE0 definita con lo stesso numero di parametri");
+                Refuse(k, "Subroutine gi\xE0 definita con lo stesso numero di parametri");
                 return;
             }
             if (SubLabel(earlier) == SubLabel(row)) {
-                ReportError("Nome di subroutine gi\xE0 usato: " + SubLabel(row));
+                Refuse(k, "Nome di subroutine gi\xE0 usato: " + SubLabel(row));
                 return;
             }
         }
-        if (!AddSubRow(row.name, row.count, row.params)) return;
+        if (!AddSubRow(row.name, row.count, row.params, S.ArrayInput.SourceOf(k))) return;
     }
     if (S.NoSUB() == 0) return;
 
@@ -142,16 +141,15 @@ void Translator::ResolveSubsAndCalls() {
     for (int k = 1; k <= NoInput(); ++k) {
         const std::string line = Line(k);
         if (!StartsWith(line, "CALL ")) continue;
-        S.CurrentStatement = line;
         const int open = InStr(line, "(");
         if (open == 0) continue;
         const int close = InStr(line, ")", open + 1);
         if (close == 0) {
-            ReportError("Livello di parentesi non corretto");
+            Refuse(k, "Livello di parentesi non corretto");
             return;
         }
         if (!Trim(Mid(line, close + 1)).empty()) {
-            ReportError("Istruzione CALL non corretta: testo dopo la parentesi chiusa");
+            Refuse(k, "Istruzione CALL non corretta: testo dopo la parentesi chiusa");
             return;
         }
         const std::string arguments = Trim(Mid(line, open + 1, close - open - 1));
@@ -170,7 +168,7 @@ void Translator::ResolveSubsAndCalls() {
             }
         }
         if (found == nullptr) {
-            ReportError("Impossibile rintracciare la sub " + line);
+            Refuse(k, "Impossibile rintracciare la sub " + Typed(k));
             return;
         }
         const std::vector<std::string> params = SplitAtCommas(found->params);
@@ -223,10 +221,10 @@ void Translator::TranslateSubBlock(int header, int end) {
         const std::string pair = name + "->" + callee;
         if (std::find(S.ArrayCALL.begin(), S.ArrayCALL.end(), pair) != S.ArrayCALL.end()) continue;
         if (S.NoCALL() >= kMaxCall) {
-            Refuse({}, "Il programma contiene troppe chiamate a subroutine.");
+            RefuseUnquoted("Il programma contiene troppe chiamate a subroutine.");
             return;
         }
-        if (!AddCallPair(pair)) return;
+        if (!AddCallPair(pair, S.ArrayInput.SourceOf(header))) return;
     }
 }
 
@@ -237,7 +235,7 @@ bool Translator::PairSubBlocks() {
     int k = 1;
     while (k <= NoInput()) {
         if (StartsWith(Line(k), "END SUB")) {
-            return Refuse(Line(k), "Struttura SUB...END SUB non bilanciata");
+            return Refuse(k, "Struttura SUB...END SUB non bilanciata");
         }
         if (!StartsWith(Line(k), "SUB ")) {
             // A line of the main program.
@@ -252,13 +250,13 @@ bool Translator::PairSubBlocks() {
         const int last = NoInput();
         int end = 0;
         for (int j = k + 1; j <= last; ++j) {
-            if (StartsWith(Line(j), "SUB ")) return Refuse(Line(k), "Dichiarazione SUB non chiusa");
+            if (StartsWith(Line(j), "SUB ")) return Refuse(k, "Dichiarazione SUB non chiusa");
             if (Line(j) == "END SUB") {
                 end = j;
                 break;
             }
         }
-        if (end == 0) return Refuse(Line(k), "Struttura SUB...END SUB non bilanciata");
+        if (end == 0) return Refuse(k, "Struttura SUB...END SUB non bilanciata");
         TranslateSubBlock(k, end);
         if (S.Flag_Error) return false;
         k = end + 1;
@@ -313,7 +311,7 @@ bool Translator::CheckCallDepth() {
         }
         // The stack level is the chain plus the call into it from the main program.
         if (cycle || S.MaxCallDepth + 1 > 6) {
-            return Refuse({}, "Superato il livello massimo di CALL a subroutine");
+            return RefuseUnquoted("Superato il livello massimo di CALL a subroutine");
         }
     }
     S.StackLevel = S.MaxCallDepth + 1;
@@ -326,11 +324,11 @@ bool Translator::CheckCallDepth() {
     for (const std::string& handler : HandlerRoutines()) {
         const int level = mainLevel + 1 + 1 + depthFrom(handler);
         if (level > kStackLevels) {
-            return Refuse({},
-                          "Superato il livello massimo di CALL a subroutine: con l'interrupt "
-                          "la routine " +
-                              handler + " porta lo Stack a " + text::Str(level) + " livelli (max " +
-                              text::Str(kStackLevels) + ")");
+            return RefuseUnquoted(
+                "Superato il livello massimo di CALL a subroutine: con l'interrupt "
+                "la routine " +
+                handler + " porta lo Stack a " + text::Str(level) + " livelli (max " +
+                text::Str(kStackLevels) + ")");
         }
         S.StackLevel = std::max(S.StackLevel, level);
     }
@@ -363,7 +361,8 @@ bool Translator::CheckInterruptHalts() {
                 if (caller.emplace(callee, routine).second) pending.push_back(callee);
             }
         }
-        for (const auto& [routine, statement] : S.RoutineHalts) {
+        for (const RoutineHalt& halt : S.RoutineHalts) {
+            const std::string& routine = halt.routine;
             const auto at = caller.find(routine);
             if (at == caller.end()) continue;
             std::string place;
@@ -377,10 +376,10 @@ bool Translator::CheckInterruptHalts() {
                 place = "nella subroutine " + routine + ", chiamata dalla routine di interrupt " +
                         handler + " (" + chain + ")";
             }
-            return Refuse(statement, statement + " non \xE8 ammesso " + place +
-                                         ": il micro si fermerebbe dentro l'interrupt, con le "
-                                         "interrupt sospese, e il programma main resterebbe "
-                                         "fermo");
+            return Refuse(halt.source, halt.word + " non \xE8 ammesso " + place +
+                                           ": il micro si fermerebbe dentro l'interrupt, con le "
+                                           "interrupt sospese, e il programma main resterebbe "
+                                           "fermo");
         }
     }
     return true;

@@ -67,14 +67,14 @@ void Translator::TranslateTimerStatement(int k) {
     if (StartsWith(statement, "SET INIT TIMER TO")) {
         survey.NoInitTimer = (survey.NoInitTimer + 1) & 0xFF;
         if (survey.NoInitTimer >= 2) {
-            ReportError("L'istruzione 'Init Timer' deve essere unica.");
+            Refuse(k, "L'istruzione 'Init Timer' deve essere unica.");
             return;
         }
         const std::string x = Trim(Mid(statement, 18));
         if (IsNumber(x)) {
             const auto value = numbers::Whole(x, numbers::kUnsignedByte);
             if (!value) {
-                ReportError("Valore di inizializzazione timer non ammesso: " + statement);
+                Refuse(k, "Valore di inizializzazione timer non ammesso: " + Typed(k));
                 return;
             }
             survey.InitTimerValue = *value;
@@ -85,7 +85,7 @@ void Translator::TranslateTimerStatement(int k) {
             survey.InitTimerVar = x;
             Line(k).clear();
         } else {
-            ReportError("Variabile non definita: " + statement);
+            Refuse(k, "Variabile non definita: " + Typed(k));
         }
         return;
     }
@@ -98,16 +98,21 @@ void Translator::TranslateTimerStatement(int k) {
             const std::string sub = Trim(Mid(statement, static_cast<int>(prefix.size()) + 1));
             if (survey.LabelEndINT.empty()) survey.LabelEndINT = NewLabel();
             // An entry is written whole or not at all: its skips count on its
-            // last line.
-            const int length = static_cast<int>(DispatcherEntry({row.source, sub}).size());
+            // last line. The limit counts a timer entry with a reload of two
+            // lines, whatever the reload the writer then makes for the rate.
+            const std::vector<std::string> reload =
+                row.reloadsTimer ? std::vector<std::string>{"MOVLW 0x00", "ADDWF Reg_Tmr0 , F"}
+                                 : std::vector<std::string>{};
+            const int length = static_cast<int>(DispatcherEntry({row.source, sub}, reload).size());
             if (survey.dispatcherLines + length > kMaxInt) {
-                ReportTableFull("righe di gestione delle interrupt", kMaxInt);
+                ReportTableFull("righe di gestione delle interrupt", kMaxInt,
+                                S.ArrayInput.SourceOf(k));
                 return;
             }
             survey.dispatcherLines += length;
             Line(k).clear();
             // Only the exact label of a subroutine: "M" for SUB M, "M1" for SUB M(A).
-            if (!IsSubName(sub)) ReportError("Subroutine non definita");
+            if (!IsSubName(sub)) Refuse(k, "Subroutine non definita");
             return;
         }
         // Switching a source on: only with a routine for it, since with no
@@ -115,8 +120,8 @@ void Translator::TranslateTimerStatement(int k) {
         // chip would enter the interrupt again and again. Off is always allowed.
         if (statement == row.switchOn) {
             if (!survey.HasHandler(row.source)) {
-                ReportError(std::string("Nessuna routine per questa interrupt: manca ") +
-                            Trim(prefix));
+                Refuse(k,
+                       std::string("Nessuna routine per questa interrupt: manca ") + Trim(prefix));
                 return;
             }
             ReplaceWithInstructions(k, SwitchOnLines(row.source));
@@ -136,7 +141,7 @@ void Translator::TranslateTimerStatement(int k) {
             // Anything but a ratio or a whole number from 0 to 8 stays
             // untranslated and is reported at the end as an unresolved
             // statement; a ratio that is no power of two is refused.
-            if (text::Contains(r, "/")) ReportError("Impossibiler impostare in Prescaler");
+            if (text::Contains(r, "/")) Refuse(k, "Impossibiler impostare in Prescaler");
             return;
         }
         // The timer interrupt is switched off while the prescaler changes,

@@ -51,6 +51,28 @@ inline constexpr const char* kConstantNotAllowed = "Costante numerica non ammess
 inline constexpr const char* kUnknownDirection =
     "Impossibile determinare se configurazione di Input o Output";
 
+// The reports that name the real cause of the forms students write most
+// (refusal_causes.cpp reads the forms).
+inline constexpr const char* kTwoComparisons =
+    "Una condizione contiene un solo confronto: per due confronti uniti da AND usare due IF "
+    "annidati, per due confronti uniti da OR due IF uno dopo l'altro; in un ciclo DO il secondo "
+    "confronto va in un IF con BREAK";
+inline constexpr const char* kOneOperation =
+    "Un'assegnazione contiene una sola operazione: scrivere un'operazione per riga, per esempio "
+    "X = Y + Z e poi X = X + K";
+inline constexpr const char* kNoProduct =
+    "Moltiplicazione e divisione non esistono: usare SHIFT LEFT per moltiplicare per 2, SHIFT "
+    "RIGHT per dividere per 2, DIV10 per dividere per 10, o una somma (X = Y + Y)";
+inline constexpr const char* kExpressionOperand =
+    "Dove va una variabile o una costante non si scrive un'espressione: calcolarne prima il "
+    "valore in una variabile (per esempio T = VA + 1) e scrivere quella variabile";
+inline constexpr const char* kNotInCondition =
+    "In una condizione IF non si scrive NOT: scrivere il confronto opposto (IF NOT X > 5 si "
+    "scrive IF X <= 5)";
+inline constexpr const char* kConstantFirst =
+    "Prima del segno di confronto va una variabile, non una costante: IF 5 < X si scrive "
+    "IF X > 5";
+
 // The mark and indent of a finished instruction line in the store.
 inline constexpr const char* kAsmIndent = "A>        ";
 
@@ -95,7 +117,7 @@ struct InterruptSourceRow {
     const char* switchOff;         // the one that switches it off
     const char* flagBit;           // INTCON's bit raised by the event
     const char* enableBit;         // INTCON's bit that enables the interrupt
-    bool reloadsTimer;             // the dispatcher loads TMR0 again after the routine
+    bool reloadsTimer;             // the dispatcher reloads TMR0 and clears the flag first
     bool readsPortB;               // a read of port B ends a change before the flag is cleared
 };
 
@@ -139,6 +161,11 @@ struct InterruptSurvey {
     // from reset, the start-up gives it to the timer when there is a timer
     // routine, and each rate statement gives it to one of them.
     PrescalerOwners prescaler;
+    // The rates of the program's SET TIMER RATE TO statements, bit r for
+    // rate r (0, no prescaler, to 8, 1:256); and whether it gives the timer
+    // the external clock on A4 (SET EXTERNAL CLOCK).
+    unsigned timerRates = 0;
+    bool externalClock = false;
     // A write to OPTION in inline assembly: the owner and the rate may then
     // be anything.
     bool optionWrittenInline = false;
@@ -162,6 +189,21 @@ struct InterruptSurvey {
     }
 };
 
+// A GOTO statement: the label it names, the routine it stands in (a SUB's
+// label, empty for the main program) and its statement, for a report.
+struct GotoStatement {
+    std::string target;
+    std::string routine;
+    SourceId source = SourceId::kNone;
+};
+
+// A STOP or END in a SUB: the SUB's label, the word, and its statement.
+struct RoutineHalt {
+    std::string routine;
+    std::string word;
+    SourceId source = SourceId::kNone;
+};
+
 // A GOTO or CALL written in inline assembly: the label it names (the name
 // its operand begins with), the routine it stands in (empty for the main
 // program) and the inline text as the program gives it, for a report.
@@ -174,6 +216,8 @@ struct InlineJump {
 
 // The statement that sets the timer's prescaler, with its rate after it.
 inline constexpr const char* kRateStatement = "SET TIMER RATE TO ";
+// Among the timer's rates 0 to 8, the bit that stands for the external clock.
+inline constexpr int kExternalClockBit = 9;
 
 // One line of an ASM{ } block as its translation reads it: the slot, and the
 // text with the blanks around it and a closing "}" taken off ("&H" read as
@@ -267,14 +311,12 @@ struct RunState {
     // Error state.
     bool Flag_Error = false;
     std::string CurrentStatement;
-    std::vector<std::string> GotoTargets;  // the labels named by GOTO statements, in order
-    // The routine each of those GOTO statements stands in (a SUB's label,
-    // empty for the main program), and the one the statement translator is
-    // in while it runs.
-    std::vector<std::string> GotoRoutines;
+    // The GOTO statements, in order, and the routine the statement
+    // translator is in while it runs.
+    std::vector<GotoStatement> Gotos;
     std::string StatementRoutine;
-    // Each STOP and END that stands in a SUB: the SUB's label and the statement.
-    std::vector<std::pair<std::string, std::string>> RoutineHalts;
+    // Each STOP and END that stands in a SUB.
+    std::vector<RoutineHalt> RoutineHalts;
     // The GOTO and CALL words of inline assembly that name a label, with
     // their routine and the text that holds them, for the same check.
     std::vector<InlineJump> InlineJumps;
@@ -390,16 +432,30 @@ class Translator {
     void BuildStatistics();  // statistics.cpp
 
     // ---- errors.cpp: the error report and the checked tables ------------
+    // The report: the message and the statement in CurrentStatement. Only
+    // the refusals below call it: they decide what the report quotes.
     void ReportError(std::string_view message);
-    // Reports `message` with `statement` as the statement in question (none
-    // when empty); false, so that a check can end with `return Refuse(...)`.
-    bool Refuse(std::string_view statement, std::string_view message);
-    // A fixed table is full: the run ends with one message naming the limit.
-    void ReportTableFull(std::string_view table, int limit);
-    bool AddFatRow(std::string name, std::string type, std::string size);
-    bool AddSubRow(std::string name, std::string count, std::string params);
-    bool AddCallPair(std::string pair);
-    bool AddDataValue(int value);
+    // Reports `message` quoting the source statement of the line in slot
+    // `line`, or `source` itself; false, so that a check can end with
+    // `return Refuse(...)`.
+    bool Refuse(int line, std::string_view message);
+    bool Refuse(SourceId source, std::string_view message);
+    // A report that concerns no single statement.
+    bool RefuseUnquoted(std::string_view message);
+    // A report that quotes a text as the student typed it: the pre-pass's
+    // source line, or a name of a statement.
+    bool RefuseTyped(std::string_view typed, std::string_view message);
+    // The source statement of slot `line`, for a message that repeats it.
+    const std::string& Typed(int line) const { return S.ArrayInput.Source(line); }
+    // A fixed table is full: the run ends with one message naming the limit,
+    // quoting the statement that needed one more row when there is one.
+    void ReportTableFull(std::string_view table, int limit, SourceId source = SourceId::kNone);
+    bool AddFatRow(std::string name, std::string type, std::string size,
+                   SourceId source = SourceId::kNone);
+    bool AddSubRow(std::string name, std::string count, std::string params,
+                   SourceId source = SourceId::kNone);
+    bool AddCallPair(std::string pair, SourceId source = SourceId::kNone);
+    bool AddDataValue(int value, SourceId source = SourceId::kNone);
     bool AddConfigLine(std::string line);
 
     // ---- line_ops.cpp: line store operations and name makers ------------
@@ -411,12 +467,16 @@ class Translator {
     // The same for a statement's instructions: lines not yet marked "A>"
     // get the mark and the indent of an instruction.
     bool ReplaceWithInstructions(int k, const std::vector<std::string>& lines);
+    // The lines in slots first..last were made from the statement of slot
+    // `line`, not from the one they stand in the place of: they quote it.
+    void MadeFrom(int line, int first, int last);
     void DeleteLine(int position);
     void CompactLines();
     std::string NewLabel();
     std::string NewTempVar();
     std::string NewDynamicVar();
     void FreeDynamicVar(std::string_view name);
+    bool HasFreeDynamicVar() const;  // NewDynamicVar would not run out
 
     // ---- symbols.cpp: literal and symbol tests ---------------------------
   public:
@@ -512,16 +572,20 @@ class Translator {
     void HoistIfFunctions();                                     // if_blocks.cpp
     bool PairIfBlocks();                                         // if_blocks.cpp
     void TranslateIfBlock(int ifLine, int endIf, int elseLine);  // if_blocks.cpp
-    void TranslateAssignment(int k, int equalsPos);              // assignments.cpp
-    void TranslateLogicalAssignment(int k, int equalsPos);       // logic_assign.cpp
+    // A condition refused with `message`, or with the report of the form it
+    // holds when the statement as written holds one (if_blocks.cpp).
+    bool RefuseCondition(int ifLine, std::string_view message);
+    void TranslateAssignment(int k, int equalsPos);         // assignments.cpp
+    void TranslateLogicalAssignment(int k, int equalsPos);  // logic_assign.cpp
     // input_conditions.cpp: the test of an IF condition on INPUT(...)
     void TranslateInputCondition(int ifLine, const std::string& falseLabel);
 
     // ---- float_constants.cpp: a decimal constant into a four-byte variable
-    std::string ConvertFloatToHex(float value);
+    // A value no four bytes of this layout hold is reported, quoting `source`.
+    std::string ConvertFloatToHex(float value, SourceId source = SourceId::kNone);
     static std::string ConvertBinToHex(std::string_view bits);
     std::vector<std::string> FloatConstantLines(const std::string& target,
-                                                std::string_view constant);
+                                                std::string_view constant, SourceId source);
 
     // ---- interrupt_sources.cpp: the three sources and what the program does
     // with them, read by the statements and the writer ----------------------
@@ -541,9 +605,20 @@ class Translator {
   private:
     void SurveyInterrupts();
     bool MayWriteOption(std::string_view word) const;
-    // One routine's entry of the dispatcher, and the whole dispatcher.
-    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler) const;
-    std::vector<std::string> DispatcherLines() const;
+    // One routine's entry of the dispatcher, with the timer's reload for a
+    // timer routine, and the whole dispatcher, which begins `cycle` cycles
+    // after the interrupt vector's first instruction.
+    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler,
+                                             const std::vector<std::string>& reload) const;
+    std::vector<std::string> DispatcherLines(int cycle) const;
+    // The rates the timer may count the internal clock at when its
+    // interrupt comes, bit r for rate r, and bit kExternalClockBit when it may
+    // count the external clock; and the reload of TMR0 that begins `cycle`
+    // cycles after the vector.
+    unsigned TimerRates() const;
+    std::vector<std::string> TimerReload(int cycle) const;
+    void AppendRateTest(unsigned rates, int cycle, std::vector<std::string>& lines) const;
+    void AppendRateReload(int rate, int cycle, bool inBank1, std::vector<std::string>& lines) const;
     // The routines the dispatcher calls, in its order.
     std::vector<std::string> HandlerRoutines() const;
     std::vector<std::string> InterruptStartUpLines() const;
@@ -577,6 +652,28 @@ class Translator {
     TranslatorState S;
     std::string decimalSeparator_ = ".";
 };
+
+// ---- refusal_causes.cpp: the forms read from a statement as written ------
+// A condition with two comparisons joined by AND, OR or XOR.
+bool HoldsTwoComparisons(std::string_view condition);
+// An operand that computes something: an operator between two operands, or
+// a call whose argument is an expression or another call ("VA + 1",
+// "Y AND 1", "DIV10(GETDATA(1))"); not a number, a name or a plain call
+// such as INPUT(A0), which a condition takes.
+bool IsExpression(std::string_view operand);
+// The same, or any call or parenthesis: what cannot stand where only a
+// variable or a constant may ("GETDATA(I)" in OUTPUT B, GETDATA(I)).
+bool IsComputed(std::string_view operand);
+// The report for the expression of an assignment that holds a product or
+// a quotient, more than one operation, or a function inside an expression;
+// empty for any other expression.
+std::string ExpressionCause(std::string_view expression);
+// The report for a refused condition: `written` is the statement as the
+// student wrote it (an IF, DO or LOOP statement gives its condition), and
+// `condition` the condition the refused IF line holds, read when the
+// written statement is another one (the IF made of a CASE or a FOR bound).
+// Empty when it holds none of the forms.
+std::string ConditionCause(std::string_view written, std::string_view condition);
 
 // Encoding helpers for callers that show the state (the tables view).
 std::string StateTextToUtf8(std::string_view text);

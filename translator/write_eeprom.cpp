@@ -25,10 +25,9 @@ constexpr int kMaxWriteLines = 100;
 
 void Translator::TranslateWrite(int k) {
     const std::string statement = Line(k);
-    S.CurrentStatement = statement;
     const int lastComma = text::InStrRev(statement, ",");
     if (lastComma == 0) {
-        ReportError("Manca l'indirizzo nell'istruzione WRITE");
+        Refuse(k, "Manca l'indirizzo nell'istruzione WRITE");
         return;
     }
 
@@ -41,12 +40,12 @@ void Translator::TranslateWrite(int k) {
             if (const auto value = numbers::ByteImmediate(item)) {
                 lines.push_back("MOVLW " + *value);
             } else {
-                ReportError(kConstantNotAllowed);
+                Refuse(k, kConstantNotAllowed);
             }
         } else if (IsVariable(item)) {
             lines.push_back("MOVF " + item + " , W");
         } else {
-            ReportError(message);
+            Refuse(k, message);
         }
     };
 
@@ -59,7 +58,7 @@ void Translator::TranslateWrite(int k) {
     } else if (IsVariable(address)) {
         lines.push_back("MOVF " + address + " , W");
     } else {
-        ReportError("Sintassi con riconoscita o non valida");
+        Refuse(k, "Sintassi con riconoscita o non valida");
     }
     lines.push_back("MOVWF Reg_Eeadr");
 
@@ -68,14 +67,14 @@ void Translator::TranslateWrite(int k) {
     const char* const kLastItem = "Sintassi non corretta o non valida";
     std::string list = Trim(Mid(statement, 7, std::max(0, lastComma - 7)));
     if (list.empty()) {
-        ReportError(kLastItem);
+        Refuse(k, kLastItem);
         return;
     }
     while (!list.empty()) {
         if (list[0] == '"') {
             const int close = InStr(list, "\"", 2);
             if (close == 0) {
-                ReportError("Stringa non bilanciata");
+                Refuse(k, "Stringa non bilanciata");
                 return;
             }
             for (int i = 2; i < close; ++i) {
@@ -87,7 +86,7 @@ void Translator::TranslateWrite(int k) {
             if (!list.empty() && list[0] == ',') {
                 list = text::LTrim(Mid(list, 2));
                 if (list.empty()) {
-                    ReportError(kLastItem);
+                    Refuse(k, kLastItem);
                     return;
                 }
             }
@@ -96,7 +95,7 @@ void Translator::TranslateWrite(int k) {
             lines.push_back("CALL @@WRT");
             list = text::LTrim(Mid(list, comma + 1));
             if (list.empty()) {
-                ReportError(kLastItem);
+                Refuse(k, kLastItem);
                 return;
             }
         } else {
@@ -105,8 +104,8 @@ void Translator::TranslateWrite(int k) {
             list.clear();
         }
         if (static_cast<int>(lines.size()) > kMaxWriteLines) {
-            ReportError("Troppi dati nell'istruzione WRITE: al massimo " +
-                        text::Str((kMaxWriteLines - 2) / 2) + " byte per istruzione");
+            Refuse(k, "Troppi dati nell'istruzione WRITE: al massimo " +
+                          text::Str((kMaxWriteLines - 2) / 2) + " byte per istruzione");
             return;
         }
     }
@@ -117,7 +116,7 @@ void Translator::TranslateWrite(int k) {
     if (!S.Flag_Error && IsNumber(address)) {
         const auto first = numbers::Whole(address, numbers::kEepromAddress);
         if (!first || *first + std::max(bytes, 1L) - 1 > kEepromLast) {
-            ReportError(kEepromRange);
+            Refuse(k, kEepromRange);
             return;
         }
     }

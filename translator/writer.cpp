@@ -93,7 +93,7 @@ bool Translator::LayOutRam() {
     for (const FatRow& row : S.FAT) end += RowBytes(row);
     const int lastRegister = S.RamStart + S.RamMax - 1;
     if (end - 1 > lastRegister) {
-        return Refuse({}, "Memoria RAM insufficiente: le variabili superano l'indirizzo " +
+        return RefuseUnquoted("Memoria RAM insufficiente: le variabili superano l'indirizzo " +
                               FormatHexLiteral(lastRegister));
     }
     return true;
@@ -154,26 +154,27 @@ void Translator::WriteInterruptEntry() {
     EmitLine("        NOP");
     EmitLine("        NOP");
     EmitLine("        NOP");
-    EmitLine("        MOVWF " + saves.w);
-    EmitLine("        SWAPF " + saves.w + " , F");
-    EmitLine("        SWAPF Reg_Status , W");
-    EmitLine("        MOVWF " + saves.status);
-    EmitLine("        SWAPF W#VLTx , W");
-    EmitLine("        MOVWF " + saves.scratch);
+    // From the vector, one cycle a line: the dispatcher counts them.
+    std::vector<std::string> save = {"MOVWF " + saves.w,     "SWAPF " + saves.w + " , F",
+                                     "SWAPF Reg_Status , W", "MOVWF " + saves.status,
+                                     "SWAPF W#VLTx , W",     "MOVWF " + saves.scratch};
     if (!saves.scratch2.empty()) {
-        EmitLine("        SWAPF W#VLTy , W");
-        EmitLine("        MOVWF " + saves.scratch2);
+        save.push_back("SWAPF W#VLTy , W");
+        save.push_back("MOVWF " + saves.scratch2);
     }
     // The interrupted program may be in bank 1; the handler runs in bank 0.
     // Restoring STATUS at the end gives the program its bank back.
-    EmitLine("        BCF Reg_Status2, Bit_5");
+    save.push_back("BCF Reg_Status2, Bit_5");
     // In bank 0 now, which EEDATA and EEADR need.
     for (size_t k = 0; k < saves.kept.size(); ++k) {
-        EmitLine("        MOVF " + saves.shared[k] + " , W");
-        EmitLine("        MOVWF " + saves.kept[k]);
+        save.push_back("MOVF " + saves.shared[k] + " , W");
+        save.push_back("MOVWF " + saves.kept[k]);
     }
+    for (const std::string& line : save) EmitLine("        " + line);
 
-    for (const std::string& line : DispatcherLines()) EmitLine(line);
+    for (const std::string& line : DispatcherLines(static_cast<int>(save.size()))) {
+        EmitLine(line);
+    }
 
     // The shared bytes back, then the scratch bytes, STATUS (and with it the
     // bank) and W. The dispatcher's exit label stands on the first line.

@@ -43,7 +43,8 @@ inline constexpr char kMicroSeconds[] = "\xC2\xB5-sec";  // "µ-sec"
 // One computation. The frequency is crystal / 4 / prescaler / (256 - TMR0)
 // in hertz, shown in Hz, KHz or MHz with the period in m-sec or µ-sec. The
 // boxes are read as ReadBoxNumber reads them ("4,5" is 4.5); one that holds
-// no number is said to be so.
+// no number is said to be so. A translated program calls its timer routine
+// at exactly this period when the routine ends within it.
 TimerResult ComputeTimerInterrupt(const TimerInputs& typed);
 
 }  // namespace tavolux::help

@@ -128,7 +128,8 @@ const std::vector<TopicText>& StatementTopicsAscToGoto() {
              "ciclo.",
              "Un BREAK fuori da ogni ciclo e da ogni SELECT CASE è rifiutato con il",
              "messaggio:",
-             "Istruzione non risolta",
+             "BREAK esce da un ciclo FOR o DO o da un blocco SELECT CASE, ma qui non sta dentro "
+             "nessuno di essi: per uscire da una subroutine si usa EXIT SUB",
          }},
         {"ShowTopicCall",
          {
@@ -547,6 +548,9 @@ const std::vector<TopicText>& StatementTopicsAscToGoto() {
              "I assume dapprima il valore iniziale (1) e le istruzioni sono eseguite;",
              "NEXT incrementa I di 1 e, se I era minore di 10, il blocco è eseguito",
              "di nuovo. Senza STEP l'incremento è 1.",
+             "NEXT si scrive con la variabile del FOR; un NEXT senza variabile è rifiutato",
+             "con il messaggio:",
+             "NEXT va scritto con la variabile del FOR: NEXT I",
              "",
              "For I=1 to 10 step 9",
              "...",
@@ -562,6 +566,8 @@ const std::vector<TopicText>& StatementTopicsAscToGoto() {
              "...",
              "Next I",
              "Esempio di ciclo FOR/NEXT con l'uso di variabili",
+             "Il valore finale e l'incremento sono costanti o variabili, non espressioni:",
+             "For I = 1 to X + 1 è rifiutato (vedere Aritmetica di base).",
              "Quando uno dei valori del ciclo è una variabile, il blocco è eseguito",
              "almeno una volta, anche se il valore iniziale è già oltre quello finale:",
              "con X = 5 e Y = 2, For I = X to Y esegue il blocco una volta.",

@@ -90,6 +90,25 @@ const std::vector<TopicText>& GeneralTopics() {
              "    e -0 vale 0. La notazione esponenziale (1E2) non è ammessa.",
              "    Un numero si legge allo stesso modo in ogni istruzione, DATA compresa.",
              "",
+             "Un'assegnazione calcola una sola operazione: una somma o una differenza di",
+             "due operandi (X = Y + 1, X = Y - Z) oppure un'operazione logica.",
+             "X = Y + Z + K è rifiutato con il messaggio:",
+             "Un'assegnazione contiene una sola operazione: scrivere un'operazione per riga, per "
+             "esempio X = Y + Z e poi X = X + K",
+             "X = Y * 2 e X = Y / 2 sono rifiutati con il messaggio:",
+             "Moltiplicazione e divisione non esistono: usare SHIFT LEFT per moltiplicare per 2, "
+             "SHIFT RIGHT per dividere per 2, DIV10 per dividere per 10, o una somma (X = Y + Y)",
+             "Un'espressione non sta dove va una variabile o una costante: nei confronti di",
+             "IF, DO e CASE, dopo SELECT CASE, nel valore finale e nell'incremento di un",
+             "FOR, in OUTPUT, negli argomenti di GetData e Read; e una funzione (Input,",
+             "Read, GetData, Div10) non sta in una somma. IF X = Y + 1 THEN e",
+             "X = Input(A0) + 1 sono rifiutati con il messaggio:",
+             "Dove va una variabile o una costante non si scrive un'espressione: calcolarne prima "
+             "il valore in una variabile (per esempio T = VA + 1) e scrivere quella variabile",
+             "Un'espressione logica con troppi gruppi tra parentesi è rifiutata con:",
+             "Espressione logica troppo lunga o con troppe parentesi: dividerla in più "
+             "istruzioni, calcolandone prima una parte in una variabile",
+             "",
              "*** ATTENZIONE ***",
              " - Il programma crea variabili dinamiche il cui nome",
              "   inizia con W#.",

@@ -110,7 +110,11 @@ ToneUpdate ToneSolver::SolveFromNp(const ToneBoxes& boxes, bool oneCount) {
         const Count np = SolvedOrKept(SolvedByte((gen->HalfPeriod() - 1) / 4), boxes.np);
         u.np = CountBox(np, boxes.np);
         if (!np.value) return u;
-        SetResults(u, *gen, gen->Frequency(4.0 * (*np.value + 1)), np.kept);
+        // The pause of WAIT np as the translator writes it; a count of 0
+        // gives none, and no frequency.
+        if (const std::optional<long> cycles = WaitCycles(*np.value)) {
+            SetResults(u, *gen, gen->Frequency(static_cast<double>(*cycles)), np.kept);
+        }
         u.npScroll = ScrollTo(np);
         return u;
     }

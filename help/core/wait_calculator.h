@@ -47,10 +47,10 @@ struct ToneUpdate {
     std::optional<int> npScroll, nsScroll;  // the scroll bars follow a count other than 0
 };
 
-// The tone panel's solves. The generated frequency is 1 / (2 d) for a delay
-// d of 4 np (ns + 1) + 1 cycles (two counts) or 4 (np + 1) cycles (one
-// count). It remembers which count the last two-count solve started from,
-// so a change of a frequency solves the same way again.
+// The tone panel's solves. The generated frequency is 1 / (2 d) for the
+// delay d of "WAIT np, ns" (two counts) or of "WAIT np" (one count), as
+// WaitCycles gives them. It remembers which count the last two-count solve
+// started from, so a change of a frequency solves the same way again.
 class ToneSolver {
   public:
     // The Np box changed (or the form was switched): in the two-count form Ns

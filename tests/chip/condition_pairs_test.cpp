@@ -213,12 +213,13 @@ std::vector<int> TableValues() {
 }
 
 // The main program compares neighbours of the table three times over, in
-// three ways; the routine, called every 160 cycles, compares two pairs of
-// its own. `timerOff` switches the interrupt off before the work.
+// three ways; the routine, called every 200 cycles, compares two pairs of
+// its own (fewer than 256 calls over the work, which HC counts in a byte).
+// `timerOff` switches the interrupt off before the work.
 std::string TimerProgram(bool timerOff) {
     std::string basic =
         "DIM RR, II, JJ, NE, NL, NG, DONE, HC, HE, HL AS BYTE\n"
-        "ON TIMER INTERRUPT CALL H\nSET TIMER RATE TO 0\nSET INIT TIMER TO 96\n";
+        "ON TIMER INTERRUPT CALL H\nSET TIMER RATE TO 0\nSET INIT TIMER TO 56\n";
     if (timerOff) basic += "SET TIMER OFF\n";
     const std::vector<int> values = TableValues();
     for (size_t i = 0; i < values.size(); ++i) {

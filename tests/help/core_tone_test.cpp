@@ -92,12 +92,16 @@ TEST(ToneSolver, OneCountSolvesNpFromTheFrequencies) {
         Expected e;
     };
     const Case cases[] = {
-        {{"1000", "4.0", "15", "17"}, {" 124", false, " 1000", " 0", false}},
-        {{"5000", "4.0", "15", "17"}, {" 24", false, " 5000", " 0", false}},
-        {{"200000", "4.0", "15", "17"}, {" 0", true, " 125000", "-37.5", false}},
+        // WAIT 124 is 497 cycles: 994 cycles a period, 1006.04 Hz.
+        {{"1000", "4.0", "15", "17"}, {" 124", false, " 1006", " .6", false}},
+        {{"5000", "4.0", "15", "17"}, {" 24", false, " 5154.6", " 3.09", false}},
+        // Np 1 is one NOP: 2 cycles a period.
+        {{"100000", "4.0", "15", "17"}, {" 1", false, " 500000", " 400", true}},
+        // No WAIT has a count of 0: no frequency.
+        {{"200000", "4.0", "15", "17"}, {" 0", true, "", "", false}},
         // Np 283 does not fit a byte: the 15 of the box is used.
-        {{"440", "4.0", "15", "17"}, {" 15", true, " 7812.5", " 1675.56", true}},
-        {{"440", "4.0", "15.4", "17"}, {" 15", true, " 7812.5", " 1675.56", true}},
+        {{"440", "4.0", "15", "17"}, {" 15", true, " 8196.7", " 1762.89", true}},
+        {{"440", "4.0", "15.4", "17"}, {" 15", true, " 8196.7", " 1762.89", true}},
     };
     for (const Case& c : cases) {
         ToneSolver solver;
@@ -171,7 +175,7 @@ TEST(ToneSolver, AFrequencyChangeSolvesAgainTheWayTheLastSolveWent) {
         ASSERT_TRUE(u.has_value()) << fromNs;
         ASSERT_TRUE(u->np.has_value()) << fromNs;
         EXPECT_EQ(u->np->text, " 24") << fromNs;
-        EXPECT_EQ(u->generated, " 5000") << fromNs;
+        EXPECT_EQ(u->generated, " 5154.6") << fromNs;
     }
 }
 

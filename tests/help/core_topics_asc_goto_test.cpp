@@ -560,7 +560,10 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
         {"ShowTopicBreak",
          {"Dim X, Z, V as Byte", "Do While X>0", "Select Case V", "Case 1", "IF Z=1 THEN BREAK",
           "X = 2", "End Select", "X = X - 1", "Loop", "END"}},
-        {"ShowTopicBreak", {"Dim Z as Byte", "IF Z=1 THEN BREAK", "END"}, "Istruzione non risolta"},
+        {"ShowTopicBreak",
+         {"Dim Z as Byte", "IF Z=1 THEN BREAK", "END"},
+         "BREAK esce da un ciclo FOR o DO o da un blocco SELECT CASE, ma qui non sta dentro "
+         "nessuno di essi: per uscire da una subroutine si usa EXIT SUB"},
         {"ShowTopicCall",
          {"Dim Altezza, Larghezza, Spessore as Byte", "Dim LatoX, LatoY, LatoZ as Byte",
           "> 'Programma main", "> CALL Test", ">     Call Volume( 10 , 20 , 30 )",
@@ -682,6 +685,14 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
         {"ShowTopicFor",
          {"Dim I, N as Byte", "~ For I = 5 to 2", "N = N + 1", "Next I", "END"},
          "Controllare l'istruzione FOR...NEXT"},
+        // NEXT names the loop's variable; the end and the step are no expressions.
+        {"ShowTopicFor",
+         {"Dim I, X as Byte", "For I = 1 to 10", "X = I", "Next", "END"},
+         "NEXT va scritto con la variabile del FOR: NEXT I"},
+        {"ShowTopicFor",
+         {"Dim I, X, N as Byte", "~ For I = 1 to X + 1", "N = N + 1", "Next I", "END"},
+         {},
+         true},
         // A DO opened in the loop closes before NEXT.
         {"ShowTopicFor",
          {"Dim I, X as Byte", "For I = 1 to 5", "Do While X < 3", "X = X + 1", "Next I", "Loop",

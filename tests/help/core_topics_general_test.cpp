@@ -14,6 +14,32 @@ namespace {
 
 using namespace topic_checks;
 
+// The reports the topic names on lines of their own.
+constexpr const char* kOneOperation =
+    "Un'assegnazione contiene una sola operazione: scrivere un'operazione per riga, per esempio "
+    "X = Y + Z e poi X = X + K";
+constexpr const char* kNoProduct =
+    "Moltiplicazione e divisione non esistono: usare SHIFT LEFT per moltiplicare per 2, SHIFT "
+    "RIGHT per dividere per 2, DIV10 per dividere per 10, o una somma (X = Y + Y)";
+constexpr const char* kExpression =
+    "Dove va una variabile o una costante non si scrive un'espressione: calcolarne prima il "
+    "valore in una variabile (per esempio T = VA + 1) e scrivere quella variabile";
+constexpr const char* kLongLogic =
+    "Espressione logica troppo lunga o con troppe parentesi: dividerla in più istruzioni, "
+    "calcolandone prima una parte in una variabile";
+
+// X = (((...(X AND Y) OR X) AND Y) ...) with sixteen groups, one more than
+// the translator has bytes for.
+const char* LongLogic() {
+    static const std::string line = [] {
+        std::string text = "X = ";
+        std::string inner = "X AND Y";
+        for (int i = 0; i < 16; ++i) inner = "(" + inner + (i % 2 == 0 ? ") OR X" : ") AND Y");
+        return text + inner;
+    }();
+    return line.c_str();
+}
+
 TEST(TopicsGeneral, ExampleLinesTranslate) {
     ExpectExamplesTranslate({
         {"ShowTopicArithmetic",
@@ -48,6 +74,36 @@ TEST(TopicsGeneral, ExampleLinesTranslate) {
         {"ShowTopicArithmetic",
          {"Dim X, Y as Byte", "~ X = 007", "~ X = Y + -1", "~ X = Y - 1", "END"}},
         {"ShowTopicArithmetic", {"Dim X, Y, Z as Byte", "~ X = Y + 1 - Z", "END"}, {}, true},
+        // One operation per assignment, no product, no quotient, no expression
+        // where a variable or a constant stands, no logic of too many groups.
+        {"ShowTopicArithmetic", {"Dim X, Y, Z as Byte", "~ X = Y + 1", "~ X = Y - Z", "END"}},
+        {"ShowTopicArithmetic",
+         {"Dim X, Y, Z, K as Byte", "~ X = Y + Z + K", "END"},
+         kOneOperation},
+        {"ShowTopicArithmetic", {"Dim X, Y as Byte", "~ X = Y * 2", "END"}, kNoProduct},
+        {"ShowTopicArithmetic", {"Dim X, Y as Byte", "~ X = Y / 2", "END"}, kNoProduct},
+        {"ShowTopicArithmetic",
+         {"Dim X, Y as Byte", "~ IF X = Y + 1 THEN", "X = 0", "End If", "END"},
+         kExpression},
+        {"ShowTopicArithmetic", {"Dim X as Byte", "~ X = Input(A0) + 1", "END"}, kExpression},
+        {"ShowTopicArithmetic",
+         {"Dim X, Y as Byte", "Do While X < Y + 1", "X = X + 1", "Loop", "END"},
+         kExpression},
+        {"ShowTopicArithmetic",
+         {"Dim X, Y as Byte", "Select Case X", "Case Y + 1", "X = 0", "End Select", "END"},
+         kExpression},
+        {"ShowTopicArithmetic",
+         {"Dim X, Y as Byte", "Select Case X + 1", "Case 1", "X = 0", "End Select", "END"},
+         kExpression},
+        {"ShowTopicArithmetic",
+         {"Dim I, X, Y as Byte", "For I = 1 to 10 step Y + 1", "X = I", "Next I", "END"},
+         kExpression},
+        {"ShowTopicArithmetic", {"Dim X as Byte", "Output B, X + 1", "END"}, kExpression},
+        {"ShowTopicArithmetic",
+         {"Data 1, 2, 3", "Dim X, I as Byte", "X = GetData(I + 1)", "X = Read(I + 1)", "END"},
+         kExpression},
+        {"ShowTopicArithmetic", {"Dim X, I as Byte", "X = Read(I + 1)", "END"}, kExpression},
+        {"ShowTopicArithmetic", {"Dim X, Y as Byte", LongLogic(), "END"}, kLongLogic},
         // The watchdog cleared by the program itself (the chip tests time it).
         {"ShowTopicMicro", {"~ ASM( CLRWDT )", "END"}},
     });

@@ -387,6 +387,28 @@ TEST(TopicsIfToWrite, ExampleLinesTranslate) {
           "END"}},
         // A comparison inside parentheses.
         {"ShowTopicIf", {"Dim X as Byte", "~ IF (X>3) THEN", "X = 1", "End If", "END"}, {}, true},
+        // One comparison, a variable before it, no NOT and no expression; two
+        // comparisons joined by AND are two IF blocks, one inside the other.
+        {"ShowTopicIf",
+         {"Dim x, y as Byte", "~ IF x=3 And y=9 Then", "y = 1", "End If", "END"},
+         "Una condizione contiene un solo confronto: per due confronti uniti da AND usare due IF "
+         "annidati, per due confronti uniti da OR due IF uno dopo l'altro; in un ciclo DO il "
+         "secondo confronto va in un IF con BREAK"},
+        {"ShowTopicIf",
+         {"Dim x, y as Byte", "> IF x=3 Then", "> IF y=9 Then", "y = 1", "> End If", "> End If",
+          "> IF 5 >= Input(A) Then", "y = 2", "End If", "END"}},
+        {"ShowTopicIf",
+         {"Dim x as Byte", "~ IF 5 < x Then", "x = 1", "End If", "END"},
+         "Prima del segno di confronto va una variabile, non una costante: IF 5 < X si scrive "
+         "IF X > 5"},
+        {"ShowTopicIf",
+         {"Dim x as Byte", "~ IF Not x > 5 Then", "x = 1", "End If", "END"},
+         "In una condizione IF non si scrive NOT: scrivere il confronto opposto (IF NOT X > 5 si "
+         "scrive IF X <= 5)"},
+        {"ShowTopicIf",
+         {"Dim x, y as Byte", "~ IF x = y + 1 Then", "x = 1", "End If", "END"},
+         {},
+         true},
         // One statement after THEN on a line.
         {"ShowTopicIf", {"Dim x, y, z as Byte", "~ IF x=3 Then y=9 : z=10", "END"}, {}, true},
         // A block opened inside another closes first: the NEXT inside the IF is

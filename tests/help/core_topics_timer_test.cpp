@@ -192,12 +192,15 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
         {"ShowTopicOnTimerInterrupt",
          {"> On Timer Interrupt call Display", "~ Set Init Timer to 126", "END", "> SUB Display",
           "~ WAIT 200", "> End Sub"}},
-        // The period too short for a B0 edge (the chip tests run it).
+        // The seconds clock and the routine longer than a whole turn (the
+        // chip tests run both).
         {"ShowTopicOnTimerInterrupt",
-         {"Dim X, Y, Z as Byte", "On Timer Interrupt call Display", "On External Interrupt call E",
-          "~ Set Timer Rate to 0", "~ Set Init Timer to 236", "Giro:", "X = X + 1",
-          "Y = Div10( X )", "Goto Giro", "END", "SUB Display", "Z = Div10( Y )", "End Sub", "SUB E",
-          "X = 0", "END SUB"}},
+         {"> Dim N, S as Byte", "> On Timer Interrupt call Tick", "> Set Timer Rate to 5",
+          "> Set Init Timer to 131", "END", "> SUB Tick", "> N = N + 1", "> If N = 250 Then",
+          "> N = 0", "> S = S + 1", "> End If", "> End Sub"}},
+        {"ShowTopicOnTimerInterrupt",
+         {"Dim X as Byte", "On Timer Interrupt call Display", "~ Set Timer Rate to 0",
+          "Giro:", "X = X + 1", "Goto Giro", "END", "SUB Display", "~ Wait 70", "End Sub"}},
         {"ShowTopicSetInternalClock", {"> Set Internal Clock", "END"}},
         {"ShowTopicSetExternalClock", {"> Set External Clock", "END"}},
         // A4 an input; the chip cases count its edges, and none while a CONFIG

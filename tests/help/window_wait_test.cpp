@@ -155,10 +155,10 @@ TEST_F(WindowWait, CheckBoxesAreARadioPairThatSwitchesTheForm) {
     EXPECT_TRUE(f.Text4->isHidden());
     EXPECT_TRUE(f.VScroll2->isHidden());
     // 440 Hz needs Np 283: the 15 stays, in red, with both results.
-    ExpectTone(f, {" 15", " 17", " 7812.5", " 1675.56", kRed}, "one count, 440 Hz");
+    ExpectTone(f, {" 15", " 17", " 8196.7", " 1762.89", kRed}, "one count, 440 Hz");
     EXPECT_EQ(BackColor(f.Text3), kRed);
     f.Text1->setText("1000");
-    ExpectTone(f, {" 124", " 17", " 1000", " 0", kNormal}, "one count, 1000 Hz");
+    ExpectTone(f, {" 124", " 17", " 1006", " .6", kNormal}, "one count, 1000 Hz");
     EXPECT_EQ(f.VScroll1->value(), 124);
 
     f.Check2->click();  // back to two counts, solved from Np
@@ -181,9 +181,9 @@ TEST_F(WindowWait, OneCountFormFollowsEveryFrequencyChange) {
     f.Text4->setText("17");
     f.Check1->click();
     f.Text1->setText("5000");
-    ExpectTone(f, {" 24", "17", " 5000", " 0", kNormal}, "5000 Hz");
+    ExpectTone(f, {" 24", "17", " 5154.6", " 3.09", kNormal}, "5000 Hz");
     f.Text2->setText("8");
-    ExpectTone(f, {" 49", "17", " 5000", " 0", kNormal}, "8 MHz");
+    ExpectTone(f, {" 49", "17", " 5076.1", " 1.52", kNormal}, "8 MHz");
 }
 
 TEST_F(WindowWait, ClosesOnAMouseMoveOnceTheMainWindowHasClosed) {

@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"X = 200 + 100", {}, kBadConstant}, AssignCase{"X = Q + 1", {}, kUndefined},
         AssignCase{"X = Q + Y", {}, kUndefined}, AssignCase{"X = Y + Q", {}, kUndefined},
         AssignCase{"X = 1 + Q", {}, kUndefined}, AssignCase{"X = -Y", {}, kUndefined},
-        AssignCase{"X = Y * Z", {}, kNoExpression}, AssignCase{"X = Y / Z", {}, kNoExpression},
+        // The language has no product and no quotient; two of them in one
+        // expression keep the report of a complex expression.
+        AssignCase{"X = Y * Z", {}, tavolux::kNoProduct},
+        AssignCase{"X = Y / Z", {}, tavolux::kNoProduct},
         AssignCase{"X = Y * Z / X", {}, "Espressione algebrica complessa"},
         AssignCase{"X = Y + Z - X", {}, "Struttura algebrica complessa"}));
 
@@ -160,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"X = DIV10(Y)", {"MOVF Y , W", "CALL @@DV10", "MOVWF X"}},
         AssignCase{"X = DIV10( Y )", {"MOVF Y , W", "CALL @@DV10", "MOVWF X"}},
         // A function form is the whole expression.
-        AssignCase{"X = DIV10( Y ) + 1", {}, kNoExpression},
+        AssignCase{"X = DIV10( Y ) + 1", {}, tavolux::kExpressionOperand},
         AssignCase{"W#D1 = DIV10(Y)", {"MOVF Y , W", "CALL @@DV10", "MOVWF W#D1"}},
         AssignCase{"X = DIV10()", {}, "La funzione Div10() richiede una variabile come argomento"},
         AssignCase{"X = DIV10(5)", {}, "La funzione Div10() richiede una variabile come argomento"},
@@ -191,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"X = INPUT(B7)", {"CLRF X", "BTFSC Reg_PortB , Bit_7", "INCF X , F"}},
         AssignCase{"X = INPUT()", {}, "La funzione Input() richiede un argomento, controllare"},
         AssignCase{"X = INPUT(A5)", {}, kBadPort}, AssignCase{"X = INPUT(C)", {}, kBadPort},
-        AssignCase{"X = INPUT(A) + 1", {}, kBadPort}));
+        AssignCase{"X = INPUT(A) + 1", {}, tavolux::kExpressionOperand}));
 
 TEST(AssignmentGetData, RefusedInAProgramWithoutData) {
     AssignmentFixture f;

@@ -98,7 +98,7 @@ TEST(BlockNesting, ABlockOpenedInsideAnotherClosesFirst) {
          "IF X = 0 THEN X = 3\nFOR I = 1 TO 3\nX = X + 1\nNEXT I\nEND",
          "IF X = 0 THEN FOR I = 1 TO 3\nX = X + 1\nNEXT I\nEND",
          "<*> ERRORE : END IF chiude un blocco IF, ma prima va chiuso con NEXT il ciclo FOR "
-         "aperto da: FOR I = 1 TO 3\r\n---istruzione---\r\nEND IF"},
+         "aperto da: FOR I = 1 TO 3\r\n---istruzione---\r\nIF X = 0 THEN FOR I = 1 TO 3"},
         // The inner blocks and the ELSE of one-line IF, and an ASM{ } block, whose
         // lines are the assembler's, inside well-nested blocks.
         {"one-line IF, ELSE, BREAK, END and inline assembly inside the blocks",

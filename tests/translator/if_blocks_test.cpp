@@ -202,10 +202,10 @@ TEST_F(IfBlock, RefusedConditions) {
         const char* message;
     };
     const Case cases[] = {
-        {"IF 5 < X THEN", "Variabile non definita 5"},
+        {"IF 5 < X THEN", tavolux::kConstantFirst},
         {"IF X THEN", "Controllare l'istruzione"},
         {"IF X > Q THEN", "Variabile non definita"},
-        {"IF X = Y + 1 THEN", "Variabile non definita"},
+        {"IF X = Y + 1 THEN", tavolux::kExpressionOperand},
         {"IF Q = 1 THEN", "Variabile non definita Q"},
         {"IF FLAG_CARRY = 2 THEN", "Controllare l'istruzione"},
         {"IF FLAG_CARRY > 0 THEN", "Controllare l'istruzione"},

@@ -19,10 +19,11 @@ using tavolux::Translator;
 using Lines = std::vector<std::string>;
 
 // The dispatcher entry of each source: its two tests skip to the first line
-// after the entry, the routine is called only when both pass, the flag is
-// cleared after the routine, and the entry ends at the common exit. The
-// lines that switch the source on clear the same flag before they set the
-// same enable bit.
+// after the entry, the routine is called only when both pass, and the entry
+// ends at the common exit. The timer's entry reloads TMR0 and clears its
+// flag before the routine, the others clear theirs after it. The lines that
+// switch the source on clear the same flag before they set the same enable
+// bit.
 TEST(InterruptSources, EachEntryTestsClearsAndSkipsItsOwnBits) {
     Translator t;
     tavolux::TranslatorTestAccess a(t);
@@ -33,15 +34,24 @@ TEST(InterruptSources, EachEntryTestsClearsAndSkipsItsOwnBits) {
         SCOPED_TRACE(row.handlerStatement);
         const std::string flag = row.flagBit;
         const std::string enable = row.enableBit;
-        const Lines entry = a.DispatcherEntry({row.source, "R"});
+        const Lines reload = {"MOVLW 0x0A", "ADDWF Reg_Tmr0 , F"};
+        const Lines entry =
+            a.DispatcherEntry({row.source, "R"}, row.reloadsTimer ? reload : Lines{});
         ASSERT_GE(entry.size(), 7u);
         EXPECT_EQ(entry[0], "        BTFSS Reg_Intcon , " + flag);
         EXPECT_EQ(entry[2], "        BTFSS Reg_Intcon , " + enable);
         for (size_t skip : {size_t{1}, size_t{3}}) {
             EXPECT_EQ(entry[skip], "        GOTO $+" + std::to_string(entry.size() - skip));
         }
-        EXPECT_EQ(entry[4], "        CALL R");
-        EXPECT_EQ(entry[entry.size() - 2], "        BCF Reg_Intcon , " + flag);
+        if (row.reloadsTimer) {
+            EXPECT_EQ(entry[4], "        MOVLW 0x0A");
+            EXPECT_EQ(entry[5], "        ADDWF Reg_Tmr0 , F");
+            EXPECT_EQ(entry[6], "        BCF Reg_Intcon , " + flag);
+            EXPECT_EQ(entry[7], "        CALL R");
+        } else {
+            EXPECT_EQ(entry[4], "        CALL R");
+            EXPECT_EQ(entry[entry.size() - 2], "        BCF Reg_Intcon , " + flag);
+        }
         EXPECT_EQ(entry.back(), "        GOTO @9");
         const Lines on = Translator::SwitchOnLines(row.source);
         ASSERT_GE(on.size(), 2u);

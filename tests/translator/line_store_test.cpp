@@ -26,7 +26,8 @@ LineStore Store(const std::vector<std::string>& lines, int capacity = 3000) {
 TEST(LineStore, InsertLeavesTheOpenedSlotsHoldingTheirOldLines) {
     LineStore s = Store({"1", "2", "3", "4", "5", "6", "7", "8"});
     ASSERT_TRUE(s.Insert(5, 2));
-    EXPECT_EQ(Lines(s), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "5", "6", "7", "8"}));
+    EXPECT_EQ(Lines(s),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "5", "6", "7", "8"}));
     ASSERT_TRUE(s.Insert(3, 0));
     EXPECT_EQ(s.size(), 10);
     // Past the end nothing moves and the new slots are empty.
@@ -72,6 +73,38 @@ TEST(LineStore, NothingIsWrittenPastTheStore) {
     EXPECT_EQ(Lines(s), (std::vector<std::string>{"A", "B", "C"}));
     s.Erase(9);
     EXPECT_EQ(s.size(), 3);
+}
+
+// The statement each line came from follows the line through insertions,
+// removals and compaction; the room opened at a line is made from it.
+TEST(LineStore, EveryLineKeepsTheStatementItCameFrom) {
+    LineStore s = Store({"A", "B", "C"});
+    const auto sources = [&s]() {
+        std::vector<std::string> out;
+        for (int k = 1; k <= s.size(); ++k) out.push_back(s.Source(k));
+        return out;
+    };
+    s[2] = "IF X = B THEN";  // a pass rewrote it: the source stays
+    ASSERT_TRUE(s.Insert(2, 2));
+    EXPECT_EQ(Lines(s),
+              (std::vector<std::string>{"A", "IF X = B THEN", "C", "IF X = B THEN", "C"}));
+    EXPECT_EQ(sources(), (std::vector<std::string>{"A", "B", "B", "B", "C"}));
+    const tavolux::SourceId typed = s.AddSource("CASE 256");
+    ASSERT_TRUE(s.Append("IF Y = 256 THEN", typed));
+    s.SetSource(1, typed);
+    s[3] = "";
+    s.Erase(2);
+    s.Compact();
+    EXPECT_EQ(Lines(s), (std::vector<std::string>{"A", "IF X = B THEN", "C", "IF Y = 256 THEN"}));
+    EXPECT_EQ(sources(), (std::vector<std::string>{"CASE 256", "B", "C", "CASE 256"}));
+    // Outside the store, and for slots opened past its end, there is none.
+    EXPECT_EQ(s.SourceOf(0), tavolux::SourceId::kNone);
+    EXPECT_EQ(s.Source(99), "");
+    ASSERT_TRUE(s.Insert(s.size() + 1, 1));
+    EXPECT_EQ(s.Source(s.size()), "");
+    s.Clear();
+    ASSERT_TRUE(s.Append("END"));
+    EXPECT_EQ(sources(), (std::vector<std::string>{"END"}));
 }
 
 TEST(NameMakers, LabelsTemporariesAndThePool) {

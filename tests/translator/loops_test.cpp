@@ -53,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "FOR I = J + 1 TO 1000 STEP S"},
         RefusedLoop{"FOR I = J TO K STEP 256\nNEXT I\n", kBadLoop, "FOR I = J TO K STEP 256"},
         RefusedLoop{"FOR I = J TO K STEP 99999\nNEXT I\n", kBadLoop, "FOR I = J TO K STEP 99999"},
-        // A step must be a number or a variable.
-        RefusedLoop{"FOR I = J TO K STEP S + 1\nNEXT I\n", kBadLoop, "FOR I = J TO K STEP S + 1"}));
+        // A step must be a number or a variable, not an expression.
+        RefusedLoop{"FOR I = J TO K STEP S + 1\nNEXT I\n", tavolux::kExpressionOperand,
+                    "FOR I = J TO K STEP S + 1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ForForm, LoopRefused,
@@ -79,11 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLoop{"DO WHILE I > 0\nLOOP UNTIL J = 1\n",
                     "Impossibile risolvere il ciclo Do While...LOOP", "DO WHILE I > 0"},
         RefusedLoop{"DO WHILE NOT I > 0\nLOOP UNTIL J = 1\n",
-                    "Impossibile risolvere il ciclo Do While...LOOP", "DO UNTIL I > 0"},
+                    "Impossibile risolvere il ciclo Do While...LOOP", "DO WHILE NOT I > 0"},
         RefusedLoop{"DO\nLOOP FOREVER\n", "Impossibile risolvere il ciclo Do While...LOOP", "DO"},
         RefusedLoop{"DO I = 1\nLOOP\n", "Impossibile risolvere il ciclo Do While...LOOP",
                     "DO I = 1"},
-        RefusedLoop{"DO\nI = 1\nLOOP\nBREAK\n", "Istruzione non risolta", "BREAK"}));
+        RefusedLoop{"DO\nI = 1\nLOOP\nBREAK\n",
+                    "BREAK esce da un ciclo FOR o DO o da un blocco SELECT CASE, ma qui non sta "
+                    "dentro nessuno di essi: per uscire da una subroutine si usa EXIT SUB",
+                    "BREAK"}));
 
 TEST(LoopWords, NamesBeginningWithDoOrLoopAreNotLoopLines) {
     tavolux::Translator translator;

@@ -31,8 +31,9 @@ class TranslatorTestAccess {
     bool LayOutRam() { return t_.LayOutRam(); }
     void WriteAsmProgram() { t_.WriteAsmProgram(); }
     void SurveyInterrupts() { t_.SurveyInterrupts(); }
-    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler) {
-        return t_.DispatcherEntry(handler);
+    std::vector<std::string> DispatcherEntry(const InterruptHandler& handler,
+                                             const std::vector<std::string>& reload = {}) {
+        return t_.DispatcherEntry(handler, reload);
     }
     std::string ConvertFloatToHex(float value) { return t_.ConvertFloatToHex(value); }
     static std::string ConvertBinToHex(std::string_view bits) {

@@ -23,18 +23,23 @@ Outcome Translate(const std::string& basic) {
 }
 
 // The reload value: decimal rounded to the nearest whole number (half to
-// even), hexadecimal, or a variable; anything else is refused.
+// even), hexadecimal, or a variable; anything else is refused. At the
+// start-up's 1:256 the reload adds the value plus one to TMR0; a value of 0
+// writes nothing (255 + 1 wraps to 0: a period of one count is shorter than
+// the interrupt itself).
 TEST(SetInitTimer, ReloadValues) {
+    const std::string add = "        ADDWF Reg_Tmr0 , F\r\n";
     const struct {
         const char* operand;
-        const char* reload;  // the timer entry's reload line, or the report
+        const char* reload;  // the lines before the add, "" for no reload, or the report
     } cases[] = {
-        {"0", "        MOVLW 0x0\r\n"},
-        {"&HFF", "        MOVLW 0xFF\r\n"},
-        {"99.5", "        MOVLW 0x64\r\n"},
-        {"100.5", "        MOVLW 0x64\r\n"},
-        {"255.4", "        MOVLW 0xFF\r\n"},
-        {"V", "        MOVF V , W\r\n"},
+        {"0", ""},
+        {"&HFE", "        MOVLW 0xFF\r\n"},
+        {"&HFF", "        MOVLW 0\r\n"},
+        {"99.5", "        MOVLW 0x65\r\n"},
+        {"100.5", "        MOVLW 0x65\r\n"},
+        {"255.4", "        MOVLW 0\r\n"},
+        {"V", "        MOVF V , W\r\n        ADDLW 0x01\r\n"},
         {"255.5",
          "<*> ERRORE : Valore di inizializzazione timer non ammesso: SET INIT TIMER TO 255.5"},
         {"&H100",
@@ -46,9 +51,15 @@ TEST(SetInitTimer, ReloadValues) {
     for (const auto& c : cases) {
         const Outcome run = Translate(std::string("DIM V AS BYTE\nSET INIT TIMER TO ") + c.operand +
                                       "\nON TIMER INTERRUPT CALL T\nEND\nSUB T\nEND SUB\n");
-        EXPECT_NE(run.asmText.find(std::string(c.reload)), std::string::npos) << c.operand << "\n"
-                                                                              << run.asmText;
-        EXPECT_EQ(run.error, c.reload[0] == '<') << c.operand;
+        const bool refused = c.reload[0] == '<';
+        EXPECT_EQ(run.error, refused) << c.operand;
+        const std::string expected = refused ? c.reload : std::string(c.reload) + add;
+        if (expected == add) {
+            EXPECT_EQ(run.asmText.find("Reg_Tmr0 , F"), std::string::npos) << run.asmText;
+        } else {
+            EXPECT_NE(run.asmText.find(expected), std::string::npos) << c.operand << "\n"
+                                                                     << run.asmText;
+        }
     }
 }
 

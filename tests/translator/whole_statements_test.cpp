@@ -45,6 +45,9 @@ const char* const kInputCompare = "Impossibiler risolvere l'istruzione";
 const char* const kInputAlone = "Sintassi non valida";
 const char* const kNoCompare = "Controllare l'istruzione";
 const char* const kNoExpression = "Variabile o Espressione algebrica non definita";
+// Arithmetic around a function or a port: an expression where a value stands.
+const char* const kExpression = tavolux::kExpressionOperand;
+const char* const kNoProduct = tavolux::kNoProduct;
 const char* const kDirection = "Impossibile determinare se configurazione di Input o Output";
 const char* const kLine = "Indice della linea di I/O non valido";
 const char* const kEeprom = "Indirizzo della memoria EEPROM fuori dall'intervallo 0-63";
@@ -78,19 +81,19 @@ const Family kFamilies[] = {
     // NOT, arithmetic or a second value around INPUT(...) in a condition.
     {"InputLineCondition",
      "IF INPUT(A3) = 1 THEN Y = 2",
-     {{"IF NOT INPUT(A3) = 1 THEN Y = 2", kInputCompare},
-      {"IF INPUT(A0) * 2 = 1 THEN Y = 2", kInputCompare},
+     {{"IF NOT INPUT(A3) = 1 THEN Y = 2", tavolux::kNotInCondition},
+      {"IF INPUT(A0) * 2 = 1 THEN Y = 2", kExpression},
       {"IF INPUT(A3) 1 THEN Y = 2", kInputAlone},
       {"IF INPUT(B7) 0 THEN Y = 2", kInputAlone},
       {"IF INPUT(B5) 5 THEN Y = 2", kInputAlone},
       {"IF NOT(INPUT(B5)) THEN Y = 2", kInputAlone}}},
     {"InputPortCondition",
      "IF INPUT(B) > 100 THEN Y = 2",
-     {{"IF INPUT(B) + 1 > 100 THEN Y = 2", kInputCompare},
+     {{"IF INPUT(B) + 1 > 100 THEN Y = 2", kExpression},
       {"IF INPUT(B) >< 100 THEN Y = 2", kInputCompare},
       {"IF INPUT(B) 100 THEN Y = 2", kInputAlone},
       {"IF INPUT(B) > 0x3A MS THEN Y = 2", kInputCompare},
-      {"DO WHILE INPUT(B) > &H80 + 1\nLOOP", kInputCompare}}},
+      {"DO WHILE INPUT(B) > &H80 + 1\nLOOP", kExpression}}},
     {"InputOnTheRight",
      "IF 5 >= INPUT(A) THEN Y = 2",
      {{"IF 5 => INPUT(A) THEN Y = 2", kInputCompare},
@@ -98,22 +101,22 @@ const Family kFamilies[] = {
       {"IF X >=>= INPUT(A) THEN Y = 2", kInputCompare}}},
     {"FunctionInACondition",
      "IF GETDATA(3) THEN Y = 2",
-     {{"IF NOT GETDATA(3) THEN Y = 2", kNoCompare},
+     {{"IF NOT GETDATA(3) THEN Y = 2", tavolux::kNotInCondition},
       {"IF GETDATA(3), 4 THEN Y = 2", kNoCompare},
       {"IF GETDATA(5) 100 THEN Y = 2", kNoCompare}}},
     // A function form is the whole expression.
     {"FunctionAssignment",
      "X = READ(21)",
-     {{"X = READ(21) + 1", kNoExpression},
-      {"Y = DIV10(X) * 2", kNoExpression},
+     {{"X = READ(21) + 1", kExpression},
+      {"Y = DIV10(X) * 2", kNoProduct},
       {"Y = DIV10(X), 4", kNoExpression},
-      {"X = GETDATA(1) + 1", kNoExpression},
+      {"X = GETDATA(1) + 1", kExpression},
       {"X = GETDATA(1) 5", kNoExpression},
       {"Z = DIV10R(M, 2)", "Argomento non valido per la funzione Div10r()"}}},
     // A literal is the whole number: what follows it is read, not dropped.
     {"LiteralAssignment",
      "X = 0x4A + 1",
-     {{"X = B'011101' * 2", kNoExpression},
+     {{"X = B'011101' * 2", kNoProduct},
       {"X = B'011101' MS", kNoExpression},
       {"X = 0x4A 5", kNoExpression}}},
     // The direction is the one word INPUT or OUTPUT.

@@ -4,8 +4,8 @@
 ' 256 counts) and port B's value in TRISB. The main program also copies
 ' OPTION to OPZ.
 ' CYCLES 20000
-' EXPECT T >= 133          ' a tick every 100 counts plus the 40 or so
-' EXPECT T <= 181          ' cycles before the reload: 20000 / 150 to 20000 / 110
+' EXPECT T >= 196          ' a tick every 100 counts after the first 256:
+' EXPECT T <= 198          ' 1 + (20000 - 280) / 100 is 198.2
 ' EXPECT V <= T            ' the run may stop between T and V
 ' EXPECT V >= T - 1
 ' EXPECT OPZ = &HDF        ' OPTION: no prescaler, internal clock

@@ -17,13 +17,11 @@ W#3     EQU 0x0F    ;BYTE(1-Byte)
         MOVWF W#3
         BCF Reg_Status2, Bit_5
         BTFSS Reg_Intcon , Bit_2
-        GOTO $+8
-        BTFSS Reg_Intcon , Bit_5
         GOTO $+6
-        CALL TEMPO
-        MOVLW 0x0
-        MOVWF Reg_Tmr0
+        BTFSS Reg_Intcon , Bit_5
+        GOTO $+4
         BCF Reg_Intcon , Bit_2
+        CALL TEMPO
         GOTO @1
 @1:     SWAPF W#3 , W
         MOVWF W#VLTx

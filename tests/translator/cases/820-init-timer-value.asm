@@ -17,13 +17,17 @@ W#3     EQU 0x0F    ;BYTE(1-Byte)
         MOVWF W#3
         BCF Reg_Status2, Bit_5
         BTFSS Reg_Intcon , Bit_2
-        GOTO $+8
+        GOTO $+0x0C
         BTFSS Reg_Intcon , Bit_5
-        GOTO $+6
-        CALL CONTA
-        MOVLW 0x64
-        MOVWF Reg_Tmr0
+        GOTO $+0x0A
+        MOVLW 0x3C
+        ADDLW 0xFF
+        BTFSS Reg_Status , Flag_Z
+        GOTO $-2
+        MOVLW 0x65
+        ADDWF Reg_Tmr0 , F
         BCF Reg_Intcon , Bit_2
+        CALL CONTA
         GOTO @1
 @1:     SWAPF W#3 , W
         MOVWF W#VLTx

@@ -19,22 +19,34 @@ W#3      EQU 0x11    ;BYTE(1-Byte)
         MOVWF W#3
         BCF Reg_Status2, Bit_5
         BTFSS Reg_Intcon , Bit_2
-        GOTO $+8
+        GOTO $+0x0F
         BTFSS Reg_Intcon , Bit_5
-        GOTO $+6
-        CALL PRIMO
+        GOTO $+0x0D
+        MOVLW 0x3B
+        ADDLW 0xFF
+        BTFSS Reg_Status , Flag_Z
+        GOTO $-2
+        GOTO $+1
+        NOP
         MOVF PARTENZA , W
-        MOVWF Reg_Tmr0
+        ADDLW 0x01
+        ADDWF Reg_Tmr0 , F
         BCF Reg_Intcon , Bit_2
+        CALL PRIMO
         GOTO @1
         BTFSS Reg_Intcon , Bit_2
-        GOTO $+8
+        GOTO $+0x0D
         BTFSS Reg_Intcon , Bit_5
-        GOTO $+6
-        CALL SECONDO
+        GOTO $+0x0B
+        MOVLW 0x3B
+        ADDLW 0xFF
+        BTFSS Reg_Status , Flag_Z
+        GOTO $-2
         MOVF PARTENZA , W
-        MOVWF Reg_Tmr0
+        ADDLW 0x01
+        ADDWF Reg_Tmr0 , F
         BCF Reg_Intcon , Bit_2
+        CALL SECONDO
         GOTO @1
 @1:     SWAPF W#3 , W
         MOVWF W#VLTx

@@ -17,6 +17,13 @@ W#3     EQU 0x10    ;BYTE(1-Byte)
         SWAPF W#VLTx , W
         MOVWF W#3
         BCF Reg_Status2, Bit_5
+        BTFSS Reg_Intcon , Bit_2
+        GOTO $+6
+        BTFSS Reg_Intcon , Bit_5
+        GOTO $+4
+        BCF Reg_Intcon , Bit_2
+        CALL TEMPO
+        GOTO @1
         BTFSS Reg_Intcon , Bit_0
         GOTO $+7
         BTFSS Reg_Intcon , Bit_3
@@ -24,15 +31,6 @@ W#3     EQU 0x10    ;BYTE(1-Byte)
         CALL LINEA
         MOVF Reg_PortB , W
         BCF Reg_Intcon , Bit_0
-        GOTO @1
-        BTFSS Reg_Intcon , Bit_2
-        GOTO $+8
-        BTFSS Reg_Intcon , Bit_5
-        GOTO $+6
-        CALL TEMPO
-        MOVLW 0x0
-        MOVWF Reg_Tmr0
-        BCF Reg_Intcon , Bit_2
         GOTO @1
         BTFSS Reg_Intcon , Bit_1
         GOTO $+6

@@ -19,13 +19,21 @@ W#3     EQU 0x11    ;BYTE(1-Byte)
         MOVWF W#3
         BCF Reg_Status2, Bit_5
         BTFSS Reg_Intcon , Bit_2
-        GOTO $+8
+        GOTO $+0x10
         BTFSS Reg_Intcon , Bit_5
-        GOTO $+6
-        CALL TEMPO
-        MOVLW 0xA
-        MOVWF Reg_Tmr0
+        GOTO $+0x0E
+        BSF Reg_Status , Bit_5
+        BTFSC Reg_Option , Bit_5
+        GOTO $+5
+        BCF Reg_Status , Bit_5
+        MOVLW 0x0B
+        ADDWF Reg_Tmr0 , F
+        GOTO $+4
+        BCF Reg_Status , Bit_5
+        MOVLW 0x0A
+        ADDWF Reg_Tmr0 , F
         BCF Reg_Intcon , Bit_2
+        CALL TEMPO
         GOTO @1
         BTFSS Reg_Intcon , Bit_1
         GOTO $+6
