@@ -219,6 +219,14 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
         // SET INIT TIMER TO may stand only once in a program.
         {"ShowTopicSetInitTimer", {"> Set Init Timer To 34", "END"}},
         {"ShowTopicSetInitTimer", {"Dim X as Byte", "> Set Init Timer To  X", "END"}},
+        {"ShowTopicSetInitTimer",
+         {"On Timer Interrupt call T", "Set Init Timer To 34", "Set Init Timer To 40", "END",
+          "SUB T", "END SUB"},
+         "L'istruzione 'Init Timer' deve essere unica."},
+        // Anywhere in the program (the chip tests time the period of each).
+        {"ShowTopicSetInitTimer",
+         {"Dim X as Byte", "On Timer Interrupt call T", "X = 1", "IF X = 7 THEN",
+          "> Set Init Timer To 34", "End If", "END", "SUB T", "END SUB"}},
         {"ShowTopicOnExternalInterrupt",
          {"> On External Interrupt call Display", "END", "> SUB Display", "> END SUB"}},
         // A routine that outlasts a button's bounces (the chip cases run both).
