@@ -646,6 +646,15 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
          {"Dim X, Y as Byte", "> Do While X>Y", "X = X - 1", "> Loop", "> Do While Input(A3)=1",
           "X = 2", "Loop", "> Do", "X = 3", "> Loop", "~ Do While X<>0", "X = X - 1", "Loop",
           "~ Do While X>=1", "X = X - 1", "Loop", "END"}},
+        // One comparison: a second one goes into an IF with BREAK.
+        {"ShowTopicDo",
+         {"Dim X, Y as Byte", "~ Do While X<10 And Y<20", "X = X + 1", "Loop", "END"},
+         "Una condizione contiene un solo confronto: per due confronti uniti da AND usare due IF "
+         "annidati, per due confronti uniti da OR due IF uno dopo l'altro; in un ciclo DO il "
+         "secondo confronto va in un IF con BREAK"},
+        {"ShowTopicDo",
+         {"Dim X, Y as Byte", "> Do While X<10", "> IF Y>=20 THEN BREAK", "X = X + 1", "> Loop",
+          "END"}},
         // A FOR opened in the loop closes before LOOP.
         {"ShowTopicDo",
          {"Dim I, X as Byte", "Do", "For I = 1 to 5", "X = X + 1", "Loop", "Next I", "END"},
@@ -681,6 +690,10 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
           "Next I", "> For I=X to Y step K", "X = I", "Next I", "END"}},
         {"ShowTopicFor",
          {"Dim I, X, Y, N as Byte", "~ X = 5", "~ Y = 2", "~ For I = X to Y", "N = N + 1", "Next I",
+          "END"}},
+        // A variable step read with its sign (the chip tests count the passes).
+        {"ShowTopicFor",
+         {"Dim I, S, N as Byte", "~ S = 200", "~ For I = 0 to 250 step S", "N = N + 1", "Next I",
           "END"}},
         {"ShowTopicFor",
          {"Dim I, N as Byte", "~ For I = 5 to 2", "N = N + 1", "Next I", "END"},
