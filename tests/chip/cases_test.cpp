@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using tavolux::testing::Addresses;
 using tavolux::testing::BuildForChip;
+using tavolux::testing::ComparisonHolds;
 using tavolux::testing::Hex2;
 using tavolux::testing::PinStimulus;
 using tavolux::testing::Pulses;
@@ -311,15 +312,6 @@ int Evaluate(const Side& side, const std::vector<int>& values, size_t& next) {
     return result;
 }
 
-bool Holds(const std::string& comparison, int left, int right) {
-    if (comparison == "=") return left == right;
-    if (comparison == "<>") return left != right;
-    if (comparison == "<") return left < right;
-    if (comparison == ">") return left > right;
-    if (comparison == "<=") return left <= right;
-    return left >= right;
-}
-
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(TAVOLUX_CHIP_CASES_DIR)) {
@@ -403,7 +395,7 @@ TEST_P(ChipCase, RunsAsItsHeaderSays) {
         size_t next = 0;
         const int left = Evaluate(check.left, values, next);
         const int right = Evaluate(check.right, values, next);
-        EXPECT_TRUE(Holds(check.comparison, left, right))
+        EXPECT_TRUE(ComparisonHolds(check.comparison, left, right))
             << file << " line " << check.line << ":" << check.text << "\n read:" << shown;
     }
 }

@@ -65,6 +65,19 @@ inline std::vector<int> RegisterRange(int first, int last) {
     return registers;
 }
 
+// The six comparison signs of the dialect, and what each one says of two
+// numbers.
+inline constexpr const char* kComparisonSigns[] = {"=", "<>", "<", ">", "<=", ">="};
+
+inline bool ComparisonHolds(const std::string& sign, int left, int right) {
+    if (sign == "=") return left == right;
+    if (sign == "<>") return left != right;
+    if (sign == "<") return left < right;
+    if (sign == ">") return left > right;
+    if (sign == "<=") return left <= right;
+    return left >= right;
+}
+
 // Two hexadecimal digits, as inline assembly writes a byte after "&H".
 inline std::string Hex2(int value) {
     static const char* digits = "0123456789ABCDEF";

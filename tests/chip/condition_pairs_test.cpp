@@ -21,6 +21,8 @@ namespace {
 
 using tavolux::testing::Addresses;
 using tavolux::testing::BuildForChip;
+using tavolux::testing::ComparisonHolds;
+using tavolux::testing::kComparisonSigns;
 using tavolux::testing::RunInGpsim;
 
 // The DATA table and the EEPROM bytes 0 to 3 hold the same four values.
@@ -37,17 +39,6 @@ constexpr KindText kKinds[] = {{Kind::kGetData, "GETDATA"},
                                {Kind::kRead, "READ"},
                                {Kind::kDiv10, "DIV10"},
                                {Kind::kDiv10R, "DIV10R"}};
-
-const char* const kOperators[] = {"=", "<>", "<", ">", "<=", ">="};
-
-bool Holds(const std::string& op, int a, int b) {
-    if (op == "=") return a == b;
-    if (op == "<>") return a != b;
-    if (op == "<") return a < b;
-    if (op == ">") return a > b;
-    if (op == "<=") return a <= b;
-    return a >= b;
-}
 
 // One operand: its argument's variable and the value that variable gets.
 struct Operand {
@@ -105,7 +96,7 @@ struct Comparison {
 std::vector<Comparison> Comparisons(Kind left, Kind right) {
     const int slots[][2] = {{7, 7}, {3, 9}, {9, 3}};
     std::vector<Comparison> comparisons;
-    for (const char* op : kOperators) {
+    for (const char* op : kComparisonSigns) {
         for (const auto& slot : slots) {
             // A DIV10R on the right reads the left DIV10's remainder; any other
             // DIV10R reads the division of XC, just before the condition.
@@ -122,7 +113,7 @@ std::vector<Comparison> Comparisons(Kind left, Kind right) {
                                "\nXB = " + std::to_string(r.argument) +
                                "\nXC = " + std::to_string(c) + "\nXQ = DIV10(XC)\n";
             comparison.condition = Call(l) + " " + op + " " + Call(r);
-            comparison.holds = Holds(op, a, b);
+            comparison.holds = ComparisonHolds(op, a, b);
             comparisons.push_back(comparison);
         }
     }

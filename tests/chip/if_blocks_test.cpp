@@ -13,23 +13,14 @@
 
 namespace {
 
+using tavolux::testing::ComparisonHolds;
 using tavolux::testing::Hex2;
+using tavolux::testing::kComparisonSigns;
 using tavolux::testing::RunBasic;
 
 constexpr int kValues[] = {0, 1, 127, 128, 255};
-const char* const kOperators[] = {"=", "<>", "<", ">", "<=", ">="};
-
 std::string SetByte(int address, int value) {
     return "ASM(MOVLW &H" + Hex2(value) + ")\nASM(MOVWF &H" + Hex2(address) + ")\n";
-}
-
-bool Holds(const std::string& op, int a, int b) {
-    if (op == "=") return a == b;
-    if (op == "<>") return a != b;
-    if (op == "<") return a < b;
-    if (op == ">") return a > b;
-    if (op == "<=") return a <= b;
-    return a >= b;
 }
 
 int Signed(int byte) {
@@ -59,10 +50,10 @@ void ExpectArms(const std::string& program, const std::function<bool(int)>& hold
 }
 
 TEST(ChipIfBlocks, ComparisonWithZeroReadsTheByteAsSigned) {
-    for (const std::string op : kOperators) {
+    for (const std::string op : kComparisonSigns) {
         ExpectArms(
-            ProgramOverValues("W#X " + op + " 0"), [&](int x) { return Holds(op, Signed(x), 0); },
-            "X " + op + " 0");
+            ProgramOverValues("W#X " + op + " 0"),
+            [&](int x) { return ComparisonHolds(op, Signed(x), 0); }, "X " + op + " 0");
     }
 }
 
@@ -71,21 +62,21 @@ TEST(ChipIfBlocks, ComparisonWithAConstantIsUnsignedOnItsLowByte) {
     const std::vector<std::pair<std::string, int>> constants = {
         {"1", 1},    {"127", 127}, {"128", 128}, {"255", 255},
         {"-1", 255}, {"-256", 0},  {"&H80", 128}};
-    for (const std::string op : kOperators) {
+    for (const std::string op : kComparisonSigns) {
         for (const auto& [text, byte] : constants) {
             ExpectArms(
                 ProgramOverValues("W#X " + op + " " + text),
-                [&](int x) { return Holds(op, x, byte); }, "X " + op + " " + text);
+                [&](int x) { return ComparisonHolds(op, x, byte); }, "X " + op + " " + text);
         }
     }
 }
 
 TEST(ChipIfBlocks, ComparisonOfTwoVariablesIsUnsigned) {
-    for (const std::string op : kOperators) {
+    for (const std::string op : kComparisonSigns) {
         for (int y : kValues) {
             ExpectArms(
                 ProgramOverValues("W#X " + op + " W#Y", SetByte(0x21, y)),
-                [&](int x) { return Holds(op, x, y); },
+                [&](int x) { return ComparisonHolds(op, x, y); },
                 "X " + op + " Y with Y = " + std::to_string(y));
         }
     }
