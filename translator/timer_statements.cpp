@@ -105,7 +105,7 @@ void Translator::TranslateTimerStatement(int k) {
                                  : std::vector<std::string>{};
             const int length = static_cast<int>(DispatcherEntry({row.source, sub}, reload).size());
             if (survey.dispatcherLines + length > kMaxInt) {
-                ReportTableFull("righe di gestione degli interrupt", kMaxInt,
+                ReportTableFull("righe di gestione delle interrupt", kMaxInt,
                                 S.ArrayInput.SourceOf(k));
                 return;
             }
@@ -121,7 +121,7 @@ void Translator::TranslateTimerStatement(int k) {
         if (statement == row.switchOn) {
             if (!survey.HasHandler(row.source)) {
                 Refuse(k,
-                       std::string("Nessuna routine per questo interrupt: manca ") + Trim(prefix));
+                       std::string("Nessuna routine per questa interrupt: manca ") + Trim(prefix));
                 return;
             }
             ReplaceWithInstructions(k, SwitchOnLines(row.source));

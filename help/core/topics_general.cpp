@@ -39,9 +39,20 @@ const std::vector<TopicText>& GeneralTopics() {
              "",
              "Il listato assembly non imposta la parola di configurazione (configuration word): "
              "l'oscillatore e il watchdog si scelgono nel software che programma il micro. Se il "
-             "watchdog resta attivo, il micro riparte da capo ogni volta che il watchdog scade "
-             "(circa 18 ms senza prescaler, fino a 2,3 s con il prescaler), e dopo uno STOP il "
-             "micro riprende allo scadere del watchdog.",
+             "watchdog resta attivo, il micro riparte da capo ogni volta che il watchdog scade, "
+             "perché il programma tradotto lo azzera (CLRWDT) solo quando sposta il prescaler; "
+             "per azzerarlo si scrive ASM( CLRWDT ) in un punto che il programma attraversa più "
+             "spesso di quanto il watchdog impiega a scadere. Dopo uno STOP, invece, lo scadere "
+             "del watchdog fa riprendere il micro dall'istruzione che segue STOP.",
+             "",
+             "Il watchdog scade dopo circa 2,3 s finché il prescaler resta al watchdog con il "
+             "rapporto 1:128 dell'accensione, come in un programma senza ON TIMER INTERRUPT e "
+             "senza SET TIMER RATE; dopo circa 18 ms (da 7 a 33 ms, secondo il micro, la "
+             "tensione e la temperatura) quando il prescaler passa al timer, con ON TIMER "
+             "INTERRUPT o con SET TIMER RATE da 1 a 8. SET TIMER RATE TO 0 restituisce il "
+             "prescaler al watchdog, che scade allora dopo circa 18 ms moltiplicati per metà del "
+             "rapporto del timer: dopo il rapporto 1:256 predefinito, di nuovo circa 2,3 s; dopo "
+             "1:8, circa 72 ms.",
          }},
         {"ShowTopicArithmetic",
          {
@@ -67,7 +78,7 @@ const std::vector<TopicText>& GeneralTopics() {
              " a) Notazione decimale consueta. Esempio X = 28",
              " b) Notazione binaria. Esempio: X = B'011101'",
              " c) Notazione esadecimale. Esempio X = 0x4A  ",
-             "    0x è riconosciuto solo dopo uno spazio o uno dei caratteri + - * / ( ) [ ]:",
+             "    0x è riconosciuto solo dopo uno spazio o uno dei caratteri + - ( ) [ ]:",
              "    X=0x4A, IF X>0x3A THEN e Write 0x12,0x05 sono rifiutati; per X=0x4A il",
              "    traduttore segnala:",
              "Variabile o Espressione algebrica non definita",
@@ -102,13 +113,13 @@ const std::vector<TopicText>& GeneralTopics() {
              " - Il programma crea variabili dinamiche il cui nome",
              "   inizia con W#.",
              " - Tutte le variabili hanno visibilità globale: fare attenzione",
-             "   a evitare conflitti tra variabili quando si usano gli interrupt",
+             "   a evitare conflitti tra variabili quando si usano le interrupt",
              "   e quando si annidano le subroutine (CALL che chiamano altre CALL).",
-             " - Per personalizzare alcuni parametri del programma fare click",
-             "   sul tasto 'BAS' o 'ASM'.",
+             " - Per personalizzare alcuni parametri del programma fare clic",
+             "   sulla scritta 'BAS' o 'ASM'.",
              " - Le variabili BYTE sono a 8 bit senza segno (0/255); le costanti",
              "   numeriche negative sono in complemento a due.",
-             "   Ovunque una costante è usata come byte (assegnazioni, somme e",
+             "   Ovunque una costante sia usata come byte (assegnazioni, somme e",
              "   differenze, operazioni logiche, confronti di IF, DO e CASE, OUTPUT,",
              "   DATA, dati di WRITE) deve stare tra -256 e 255; una costante negativa",
              "   vale il suo complemento a due (X = -129 dà 0x7F). Una costante fuori",

@@ -129,14 +129,15 @@ TEST(ChipLoops, AGroupInABoundKeepsItsValue) {
     program.Check(500000);
 }
 
-// A variable step is read as a signed byte: 128 to 255 count down.
+// A variable step is read as a signed byte: 128 to 255 count down (S = 200,
+// the help's example, is -56: from 0 to 250 it makes one pass).
 TEST(ChipLoops, ForWithAVariableStepCountsBothWays) {
     struct StepCase {
         int start, end, step;
     };
     const std::vector<StepCase> cases = {
-        {0, 255, 3},  {255, 0, -3}, {0, 255, 100}, {255, 0, -128},
-        {200, 0, -1}, {0, 0, 1},    {10, 0, -10},  {0, 255, 127},
+        {0, 255, 3}, {255, 0, -3}, {0, 255, 100}, {255, 0, -128}, {200, 0, -1},
+        {0, 0, 1},   {10, 0, -10}, {0, 255, 127}, {0, 250, -56},
     };
     CountedProgram program;
     program.shared = {"I", "J", "K", "S"};

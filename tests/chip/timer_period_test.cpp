@@ -271,5 +271,34 @@ TEST(ChipTimerPeriod, ARoutineLongerThanAWholeTurnHoldsTheChip) {
     }
 }
 
+// SET INIT TIMER TO writes no code where it stands: the entry adds its value
+// from the first overflow on, at the top of the program, in an IF that never
+// runs, in the routine or after the subroutines alike. No prescaler, start
+// 131: a period of 125 cycles.
+TEST(ChipTimerPeriod, SetInitTimerCountsWhereverItStands) {
+    const struct {
+        const char* where;
+        const char* top;      // before the main program's loop
+        const char* routine;  // in the routine
+        const char* after;    // after the subroutines
+    } cases[] = {
+        {"at the top", "SET INIT TIMER TO 131\n", "", ""},
+        {"in an IF that never runs", "IF N = 7 THEN\nSET INIT TIMER TO 131\nEND IF\n", "", ""},
+        {"in the routine", "", "SET INIT TIMER TO 131\n", ""},
+        {"after the subroutines", "", "", "SET INIT TIMER TO 131\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const ChipProgram program = BuildForChip(
+            std::string("DIM N AS BYTE\nON TIMER INTERRUPT CALL TICK\nSET TIMER RATE TO 0\n") +
+            c.top + "GIRO:\nGOTO GIRO\nEND\nSUB TICK\n" + c.routine + "N = N + 1\nEND SUB\n" +
+            c.after);
+        ASSERT_TRUE(program.ok);
+        const std::vector<long> periods = Periods(HitCycles(program.assembly, "TICK", 6));
+        ASSERT_EQ(periods.size(), 5u);
+        for (size_t k = 1; k < periods.size(); ++k) EXPECT_EQ(periods[k], 125) << k;
+    }
+}
+
 }  // namespace
 }  // namespace tavolux::testing

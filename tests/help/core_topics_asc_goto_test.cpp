@@ -404,6 +404,27 @@ TEST(HelpTopicsAscToGoto, TheTranslatorDoesWhatTheTopicsSay) {
     }
 }
 
+// The ASM topic on what the translator makes of the text: upper case, but
+// for the names of the equates text; a binary number in hexadecimal.
+TEST(HelpTopicsAscToGoto, TheAsmTextIsUpperCasedButTheEquatesNamesAreNot) {
+    const std::vector<std::string> lines = TopicLines("ShowTopicAsm", {});
+    EXPECT_TRUE(
+        HoldsQuotesInOrder(lines, {{"(Reg_Status, Bit_5): Goto Lab1 diventa GOTO LAB1", kWithin},
+                                   {"B'0101' diventa", kWithin},
+                                   {"0x5, e &H1F diventa 0x1F", kWithin}}));
+    Translator translator;
+    const TranslationResult result = translator.TranslateProgram(
+        "Dim X as Byte\r\nASM( Goto Lab1 )\r\nASM{ movlw B'0101'\r\n bsf reg_status , bit_5\r\n"
+        " Bcf Reg_Status , Bit_5 }\r\nASM( Movlw &H1F )\r\nLab1: X = 1\r\nEND\r\n",
+        "");
+    ASSERT_FALSE(result.flagError) << result.asmText;
+    for (const char* line :
+         {"        GOTO LAB1\r\n", "        MOVLW 0x5\r\n", "        BSF Reg_Status , Bit_5\r\n",
+          "        BCF Reg_Status , Bit_5\r\n", "        MOVLW 0x1F\r\n", "\r\nLAB1:"}) {
+        EXPECT_NE(result.asmText.find(line), std::string::npos) << line << result.asmText;
+    }
+}
+
 // The CONFIG topic's way to start an output port at 0: CONFIG sets the lines
 // before the program's statements, so the port is written while it is still
 // an input and made an output only after that.
@@ -496,6 +517,17 @@ std::vector<std::string_view> FiveLevelsUnderARoutineCallingInTurn(std::string_v
             "END SUB", "SUB U", inU, "END SUB", "SUB V", "Y = 2", "END SUB"});
 }
 
+// A DATA line of `count` values.
+std::string_view DataOf(int count) {
+    static std::vector<std::string> lines(256);
+    std::string& line = lines.at(static_cast<size_t>(count));
+    if (line.empty()) {
+        line = "DATA 1";
+        for (int i = 1; i < count; ++i) line += ", 1";
+    }
+    return line;
+}
+
 TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
     constexpr std::string_view kReserved =
         "Nome di variabile riservato dal sistema o sintassi sbagliata";
@@ -523,6 +555,15 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
         {"ShowTopicBreak",
          {"Dim X as Byte", "Dim Z as Byte", "> Do While X>0", "X = X - 1", "> IF Z=1 THEN BREAK",
           "> LOOP", "END"}},
+        // A BREAK of a case body, in an IF, belongs to the SELECT; one outside
+        // every loop and SELECT is refused (the chip cases run both kinds).
+        {"ShowTopicBreak",
+         {"Dim X, Z, V as Byte", "Do While X>0", "Select Case V", "Case 1", "IF Z=1 THEN BREAK",
+          "X = 2", "End Select", "X = X - 1", "Loop", "END"}},
+        {"ShowTopicBreak",
+         {"Dim Z as Byte", "IF Z=1 THEN BREAK", "END"},
+         "BREAK esce da un ciclo FOR o DO o da un blocco SELECT CASE, ma qui non sta dentro "
+         "nessuno di essi: per uscire da una subroutine si usa EXIT SUB"},
         {"ShowTopicCall",
          {"Dim Altezza, Larghezza, Spessore as Byte", "Dim LatoX, LatoY, LatoZ as Byte",
           "> 'Programma main", "> CALL Test", ">     Call Volume( 10 , 20 , 30 )",
@@ -573,6 +614,11 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
          "Nome di CONST/SYMBOL gi\xC3\xA0 usato per una variabile: Y"},
         {"ShowTopicData", {"~ DATA 300", "END"}, "Costante numerica non ammessa"},
         {"ShowTopicData", {"~ DATA 007", "~ DATA -0", "END"}},
+        // 250 bytes, the characters of a string included, and one more.
+        {"ShowTopicData", {DataOf(245), "DATA \"Prova\"", "END"}},
+        {"ShowTopicData",
+         {DataOf(246), "DATA \"Prova\"", "END"},
+         "L'area DATA \xC3\xA8 troppo estesa, \xC3\xA8 stato superato il limite di 250 byte"},
         {"ShowTopicDim",
          {"> Dim X as Byte", "> Dim Y as Integer", "> Dim Z as Single", "> Dim Temp, Lato as Byte",
           "~ Z = 2.75", "END"}},
@@ -600,6 +646,15 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
          {"Dim X, Y as Byte", "> Do While X>Y", "X = X - 1", "> Loop", "> Do While Input(A3)=1",
           "X = 2", "Loop", "> Do", "X = 3", "> Loop", "~ Do While X<>0", "X = X - 1", "Loop",
           "~ Do While X>=1", "X = X - 1", "Loop", "END"}},
+        // One comparison: a second one goes into an IF with BREAK.
+        {"ShowTopicDo",
+         {"Dim X, Y as Byte", "~ Do While X<10 And Y<20", "X = X + 1", "Loop", "END"},
+         "Una condizione contiene un solo confronto: per due confronti uniti da AND usare due IF "
+         "annidati, per due confronti uniti da OR due IF uno dopo l'altro; in un ciclo DO il "
+         "secondo confronto va in un IF con BREAK"},
+        {"ShowTopicDo",
+         {"Dim X, Y as Byte", "> Do While X<10", "> IF Y>=20 THEN BREAK", "X = X + 1", "> Loop",
+          "END"}},
         // A FOR opened in the loop closes before LOOP.
         {"ShowTopicDo",
          {"Dim I, X as Byte", "Do", "For I = 1 to 5", "X = X + 1", "Loop", "Next I", "END"},
@@ -620,6 +675,12 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
         {"ShowTopicFlagCarry",
          {"Dim X as Byte", "> X = Flag_Carry", "> IF Flag_Carry = 1 THEN", "X = 2", "End If",
           "END"}},
+        // What the flags hold after each of these: the chip cases read them.
+        {"ShowTopicFlagCarry",
+         {"Dim X, Y, Z as Byte", "~ X = Y - Z", "~ X = Y + Z", "~ X = Flag_Carry", "END"}},
+        {"ShowTopicFlagZero",
+         {"Dim X, Y, Z, C as Byte", "~ X = Y - Z", "~ X = Y + Z", "~ C = Flag_Carry",
+          "~ Z = Flag_Zero", "END"}},
         {"ShowTopicFlagZero",
          {"Dim X as Byte", "> X = Flag_Zero ", "> IF Flag_Zero = 1 THEN", "X = 2", "End If",
           "END"}},
@@ -629,6 +690,10 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
           "Next I", "> For I=X to Y step K", "X = I", "Next I", "END"}},
         {"ShowTopicFor",
          {"Dim I, X, Y, N as Byte", "~ X = 5", "~ Y = 2", "~ For I = X to Y", "N = N + 1", "Next I",
+          "END"}},
+        // A variable step read with its sign (the chip tests count the passes).
+        {"ShowTopicFor",
+         {"Dim I, S, N as Byte", "~ S = 200", "~ For I = 0 to 250 step S", "N = N + 1", "Next I",
           "END"}},
         {"ShowTopicFor",
          {"Dim I, N as Byte", "~ For I = 5 to 2", "N = N + 1", "Next I", "END"},
@@ -652,6 +717,8 @@ TEST(HelpTopicsAscToGoto, ExampleLinesTranslate) {
           "> IF GetData(X) > Y THEN", "X = 0", "End If", "END"}},
         {"ShowTopicGoto",
          {"Dim X as Byte", "> Inizio: X=0", ">         X = X + 1", ">         Goto Inizio", "END"}},
+        // The label defined with its colon, named without it.
+        {"ShowTopicGoto", {"Dim X as Byte", "~ Inizio:", "X = 0", "~ Goto Inizio", "END"}},
         {"ShowTopicGoto",
          {"Dim X as Byte", "CALL Conta", "> Inizio: X=0", "END", "SUB Conta", "X = X + 1",
           ">         Goto Inizio", "END SUB"},

@@ -104,6 +104,8 @@ TEST(TopicsGeneral, ExampleLinesTranslate) {
          kExpression},
         {"ShowTopicArithmetic", {"Dim X, I as Byte", "X = Read(I + 1)", "END"}, kExpression},
         {"ShowTopicArithmetic", {"Dim X, Y as Byte", LongLogic(), "END"}, kLongLogic},
+        // The watchdog cleared by the program itself (the chip tests time it).
+        {"ShowTopicMicro", {"~ ASM( CLRWDT )", "END"}},
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "help_topics.h"
 #include "topic_checks.h"
+#include "translator.h"
 
 namespace tavolux::help {
 namespace {
@@ -296,6 +297,34 @@ TEST(TopicsIfToWrite, WaitGivesTheDelayOfBothShortForms) {
                                            {"(4*Np*(Ns+1)+1)*Tcpu", kWithin}}));
 }
 
+// STOP's SLEEP is followed by a NOP, but where END follows at once (blank
+// and comment lines aside): END's own SLEEP is the word after it there.
+TEST(TopicsIfToWrite, StopGetsItsNopUnlessEndFollows) {
+    EXPECT_TRUE(
+        HoldsQuotesInOrder(TopicLines("ShowTopicStop", {}),
+                           {{"Il NOP manca solo quando STOP sta subito prima di END", kWithin},
+                            {"IF X>5 THEN STOP seguito da END", kWithin}}));
+    const struct {
+        const char* program;
+        bool nop;
+    } cases[] = {
+        {"Dim X as Byte\r\nX = 1\r\nSTOP\r\nX = 2\r\nEND\r\n", true},
+        {"Dim X as Byte\r\nX = 1\r\nSTOP\r\nFine:\r\nEND\r\n", true},
+        {"Dim X as Byte\r\nX = 1\r\nSTOP\r\n\r\n' fine\r\nEND\r\n", false},
+        {"Dim X as Byte\r\nX = 100\r\nIF X>5 THEN STOP\r\nEND\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        Translator translator;
+        const TranslationResult result = translator.TranslateProgram(c.program, "");
+        ASSERT_FALSE(result.flagError) << result.asmText;
+        const size_t sleep = result.asmText.find("        SLEEP\r\n");
+        ASSERT_NE(sleep, std::string::npos) << result.asmText;
+        const std::string next = result.asmText.substr(sleep + 15, 13);
+        EXPECT_EQ(next == "        NOP\r\n", c.nop) << result.asmText;
+    }
+}
+
 TEST(TopicsIfToWrite, ExampleLinesTranslate) {
     constexpr std::string_view kEepromRange =
         "Indirizzo della memoria EEPROM fuori dall'intervallo 0-63";
@@ -410,6 +439,9 @@ TEST(TopicsIfToWrite, ExampleLinesTranslate) {
         {"ShowTopicReconfig",
          {"> Reconfig A3 As Input", "> Reconfig B  As Output", "> Reconfig A,B1,B7 as Input",
           "END"}},
+        // Only the lines named change (the chip cases read TRISB after each).
+        {"ShowTopicReconfig",
+         {"~ Config B As Input", "~ Reconfig B2 As Output", "~ Reconfig B As Output", "END"}},
         {"ShowTopicReset", {"> Reset line A4", "> Reset B0", "> Reset Port A", "> Reset B", "END"}},
         {"ShowTopicResetCarry", {"> Reset Flag Carry", "> Reset Carry", "END"}},
         {"ShowTopicRnd", {"Dim X as Byte", "> X = RND   'X conterrà un numero casuale", "END"}},

@@ -203,6 +203,10 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "Giro:", "X = X + 1", "Goto Giro", "END", "SUB Display", "~ Wait 70", "End Sub"}},
         {"ShowTopicSetInternalClock", {"> Set Internal Clock", "END"}},
         {"ShowTopicSetExternalClock", {"> Set External Clock", "END"}},
+        // A4 an input; the chip cases count its edges, and none while a CONFIG
+        // of port A leaves it an output.
+        {"ShowTopicSetExternalClock",
+         {"~ Config A4 As Input", "~ Config A3 As Input", "> Set External Clock", "END"}},
         {"ShowTopicSetTimerEdge", {"> Set Timer Edge Up", "> Set Timer Edge Down", "END"}},
         {"ShowTopicSetTimerRate",
          {"> Set Timer Rate to 3", "> Set Timer Rate to 0", "> Set Timer Rate to 1/128", "END"}},
@@ -211,12 +215,23 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "END SUB"}},
         {"ShowTopicSetTimerOnOff",
          {"> Set Timer On", "END"},
-         "Nessuna routine per questo interrupt: manca ON TIMER INTERRUPT CALL"},
+         "Nessuna routine per questa interrupt: manca ON TIMER INTERRUPT CALL"},
         // SET INIT TIMER TO may stand only once in a program.
         {"ShowTopicSetInitTimer", {"> Set Init Timer To 34", "END"}},
         {"ShowTopicSetInitTimer", {"Dim X as Byte", "> Set Init Timer To  X", "END"}},
+        {"ShowTopicSetInitTimer",
+         {"On Timer Interrupt call T", "Set Init Timer To 34", "Set Init Timer To 40", "END",
+          "SUB T", "END SUB"},
+         "L'istruzione 'Init Timer' deve essere unica."},
+        // Anywhere in the program (the chip tests time the period of each).
+        {"ShowTopicSetInitTimer",
+         {"Dim X as Byte", "On Timer Interrupt call T", "X = 1", "IF X = 7 THEN",
+          "> Set Init Timer To 34", "End If", "END", "SUB T", "END SUB"}},
         {"ShowTopicOnExternalInterrupt",
          {"> On External Interrupt call Display", "END", "> SUB Display", "> END SUB"}},
+        // A routine that outlasts a button's bounces (the chip cases run both).
+        {"ShowTopicOnExternalInterrupt",
+         {"On External Interrupt call Display", "END", "SUB Display", "~ Wait 255,20", "END SUB"}},
         {"ShowTopicSetExtIntEdge",
          {"> Set External Interrupt Edge Up", "> Set External Interrupt Edge Down", "END"}},
         {"ShowTopicSetExtIntOnOff",
@@ -224,7 +239,7 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "> Set External Interrupt OFF", "END", "SUB E", "END SUB"}},
         {"ShowTopicSetExtIntOnOff",
          {"On Timer Interrupt call T", "> Set External Interrupt ON", "END", "SUB T", "END SUB"},
-         "Nessuna routine per questo interrupt: manca ON EXTERNAL INTERRUPT CALL"},
+         "Nessuna routine per questa interrupt: manca ON EXTERNAL INTERRUPT CALL"},
         {"ShowTopicOnLineInterrupt",
          {"> On Line Interrupt call Display", "END", "> SUB Display", "> END SUB"}},
         // Which lines stay inputs (the chip cases show the calls).
@@ -242,7 +257,7 @@ TEST(TopicsTimer, ExampleLinesTranslate) {
           "SUB L", "END SUB"}},
         {"ShowTopicSetLineInterrupt",
          {"> Set Line Interrupt On", "END"},
-         "Nessuna routine per questo interrupt: manca ON LINE INTERRUPT CALL"},
+         "Nessuna routine per questa interrupt: manca ON LINE INTERRUPT CALL"},
     });
 }
 

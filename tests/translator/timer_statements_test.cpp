@@ -95,13 +95,13 @@ TEST(SwitchingOn, ASourceWithoutItsRoutineIsRefused) {
         const char* report;  // the report's first line, or nullptr: the program translates
     } cases[] = {
         {"SET TIMER ON\nEND\n",
-         "<*> ERRORE : Nessuna routine per questo interrupt: manca ON TIMER INTERRUPT CALL"},
+         "<*> ERRORE : Nessuna routine per questa interrupt: manca ON TIMER INTERRUPT CALL"},
         {"ON EXTERNAL INTERRUPT CALL H\nSET TIMER ON\nEND\nSUB H\nEND SUB\n",
-         "<*> ERRORE : Nessuna routine per questo interrupt: manca ON TIMER INTERRUPT CALL"},
+         "<*> ERRORE : Nessuna routine per questa interrupt: manca ON TIMER INTERRUPT CALL"},
         {"ON TIMER INTERRUPT CALL H\nSET EXTERNAL INTERRUPT ON\nEND\nSUB H\nEND SUB\n",
-         "<*> ERRORE : Nessuna routine per questo interrupt: manca ON EXTERNAL INTERRUPT CALL"},
+         "<*> ERRORE : Nessuna routine per questa interrupt: manca ON EXTERNAL INTERRUPT CALL"},
         {"ON EXTERNAL INTERRUPT CALL H\nSET LINE INTERRUPT ON\nEND\nSUB H\nEND SUB\n",
-         "<*> ERRORE : Nessuna routine per questo interrupt: manca ON LINE INTERRUPT CALL"},
+         "<*> ERRORE : Nessuna routine per questa interrupt: manca ON LINE INTERRUPT CALL"},
         // The routine may be named further on.
         {"SET TIMER ON\nSET EXTERNAL INTERRUPT ON\nSET LINE INTERRUPT ON\n"
          "ON TIMER INTERRUPT CALL H\nON EXTERNAL INTERRUPT CALL H\nON LINE INTERRUPT CALL H\n"
