@@ -112,9 +112,10 @@ bool IsDeclaration(std::string_view line) {
     for (std::string_view word : {"DIM ", "CONST ", "SYMBOL ", "CONFIG ", "DATA "}) {
         if (StartsWith(line, word)) return true;
     }
-    return StartsWith(line, "ON TIMER INTERRUPT CALL ") ||
-           StartsWith(line, "ON EXTERNAL INTERRUPT CALL ") ||
-           StartsWith(line, "ON LINE INTERRUPT CALL ") || StartsWith(line, "SET INIT TIMER TO");
+    for (const InterruptSourceRow& row : Translator::InterruptSources()) {
+        if (StartsWith(line, row.handlerStatement)) return true;
+    }
+    return StartsWith(line, "SET INIT TIMER TO");
 }
 
 constexpr const char* kOutsideRoutines =

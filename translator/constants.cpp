@@ -79,15 +79,10 @@ std::unordered_map<std::string, const char*> DeclaredNames(const LineStore& stor
         const std::string& line = store[k];
         if (StartsWith(line, "DIM ")) {
             const int as = InStr(line, " AS ");
-            std::string list = as == 0 ? Mid(line, 5) : Mid(line, 5, as - 5);
-            size_t from = 0;
-            while (from <= list.size()) {
-                size_t comma = list.find(',', from);
-                if (comma == std::string::npos) comma = list.size();
-                std::string name = list.substr(from, comma - from);
-                name = Trim(name.substr(0, name.find('[')));
+            const std::string list = as == 0 ? Mid(line, 5) : Mid(line, 5, as - 5);
+            for (const std::string& item : Translator::DimListItems(list)) {
+                const std::string name = Trim(item.substr(0, item.find('[')));
                 if (!name.empty()) names.try_emplace(name, "una variabile");
-                from = comma + 1;
             }
         } else if (StartsWith(line, "A>") && text::EndsWith(line, ":")) {
             names.try_emplace(line.substr(2, line.size() - 3), "un'etichetta");

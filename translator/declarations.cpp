@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "basic_text.h"
 #include "equates.h"
@@ -172,6 +173,20 @@ bool Translator::IsAssemblerWord(std::string_view name) {
            symbols.count(name) != 0;
 }
 
+// The items of a DIM list, split at its commas and trimmed ("X", "T[5]";
+// an empty item where two commas meet).
+std::vector<std::string> Translator::DimListItems(std::string_view list) {
+    std::vector<std::string> items;
+    size_t from = 0;
+    while (from <= list.size()) {
+        size_t comma = list.find(',', from);
+        if (comma == std::string_view::npos) comma = list.size();
+        items.push_back(Trim(list.substr(from, comma - from)));
+        from = comma + 1;
+    }
+    return items;
+}
+
 void Translator::DeclareVariables() {
     const int budget = S.RamMax - S.RamReserved;
 
@@ -200,13 +215,7 @@ void Translator::DeclareVariables() {
             return;
         }
 
-        size_t from = 0;
-        while (from <= list.size()) {
-            size_t comma = list.find(',', from);
-            if (comma == std::string::npos) comma = list.size();
-            std::string name = Trim(std::string_view(list).substr(from, comma - from));
-            from = comma + 1;
-
+        for (std::string name : DimListItems(list)) {
             int size = typeWord->size;
             const size_t open = name.find('[');
             if (open != std::string::npos) {

@@ -264,6 +264,17 @@ bool Translator::PairSubBlocks() {
     return true;
 }
 
+// The call pairs as a graph: each caller with the routines it calls.
+CallGraph Translator::CallsByCaller() const {
+    CallGraph callees;
+    for (const std::string& pair : S.ArrayCALL) {
+        const int arrow = InStr(pair, "->");
+        if (arrow == 0) continue;
+        callees[Mid(pair, 1, arrow - 1)].push_back(Mid(pair, arrow + 2));
+    }
+    return callees;
+}
+
 // The stack a chain of calls needs: the longest chain of call pairs, found
 // over all pairs. A chain that comes back to a subroutine already in it never
 // ends, and gets the same message as one that is too deep.
@@ -273,12 +284,7 @@ bool Translator::PairSubBlocks() {
 // another, and the handler's own calls the levels of its chain. With the
 // main program at its deepest call that must fit the chip's eight levels.
 bool Translator::CheckCallDepth() {
-    std::map<std::string, std::vector<std::string>> callees;
-    for (const std::string& pair : S.ArrayCALL) {
-        const int arrow = InStr(pair, "->");
-        if (arrow == 0) continue;
-        callees[Mid(pair, 1, arrow - 1)].push_back(Mid(pair, arrow + 2));
-    }
+    const CallGraph callees = CallsByCaller();
     enum class Mark { kNew, kOpen, kDone };
     std::map<std::string, Mark> mark;
     std::map<std::string, int> longest;  // pairs in the longest chain from a name
@@ -341,12 +347,7 @@ bool Translator::CheckCallDepth() {
 // stay where it was interrupted.
 bool Translator::CheckInterruptHalts() {
     if (S.RoutineHalts.empty()) return true;
-    std::map<std::string, std::vector<std::string>> callees;
-    for (const std::string& pair : S.ArrayCALL) {
-        const int arrow = InStr(pair, "->");
-        if (arrow == 0) continue;
-        callees[Mid(pair, 1, arrow - 1)].push_back(Mid(pair, arrow + 2));
-    }
+    const CallGraph callees = CallsByCaller();
     for (const std::string& handler : HandlerRoutines()) {
         // The routines the handler reaches, each with the one that calls it
         // (none for the handler itself).

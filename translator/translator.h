@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +95,9 @@ struct SubRow {
     std::string count;   // column 2: parameter count as decimal text
     std::string params;  // column 3: parameter list as written
 };
+
+// The call pairs ("A->B") read as a graph: each caller with its callees.
+using CallGraph = std::map<std::string, std::vector<std::string>>;
 
 // The pool of reusable temporaries with all of them free.
 inline std::string FreeDynVarPool() {
@@ -500,6 +504,7 @@ class Translator {
     // True for a dialect word and for every other word of the statements
     // ("TIMER", "RATE", "LEFT", "BYTE"...), and for the register TMR0
     // (declarations.cpp; exact, upper case).
+    static std::vector<std::string> DimListItems(std::string_view list);  // declarations.cpp
     static bool IsStatementWord(std::string_view name);
 
   private:
@@ -562,6 +567,7 @@ class Translator {
     using BlockTranslator = std::function<void(int opening, int closing, int elseLine)>;
     bool PairBlocks(const BlockMarkers& markers, const BlockTranslator& translate);
     bool PairSubBlocks();                                        // subroutines.cpp
+    CallGraph CallsByCaller() const;                             // subroutines.cpp
     bool CheckCallDepth();                                       // subroutines.cpp
     bool CheckInterruptHalts();                                  // subroutines.cpp
     void TranslateSubBlock(int header, int end);                 // subroutines.cpp
