@@ -161,6 +161,18 @@ std::vector<std::string> Translator::DispatcherLines(int cycle) const {
     return lines;
 }
 
+// The rates the timer may count at when its interrupt comes: one bit a
+// prescaler exponent (0 for none), and kExternalClockBit for the clock on A4.
+unsigned Translator::TimerRates() const {
+    const InterruptSurvey& survey = S.Interrupts;
+    if (survey.optionWrittenInline) return 0x1FF | 1u << kExternalClockBit;
+    // Without a rate statement, the start-up's 1:256; the start-up gives the
+    // timer the internal clock.
+    unsigned rates = survey.timerRates != 0 ? survey.timerRates : 1u << 8;
+    if (survey.externalClock) rates |= 1u << kExternalClockBit;
+    return rates;
+}
+
 // The timer's reload. TMR0 overflows every (256 - x) counts when the value
 // x is added to what it has counted since its overflow: the counts made
 // while the interrupt was being entered are kept, and the period does not
@@ -173,16 +185,6 @@ std::vector<std::string> Translator::DispatcherLines(int cycle) const {
 // overflow, so a short wait brings the write there. With the external clock
 // on A4 the pulses come at no known cycle, and the reload adds x. Without a
 // start value TMR0 is not written at all.
-unsigned Translator::TimerRates() const {
-    const InterruptSurvey& survey = S.Interrupts;
-    if (survey.optionWrittenInline) return 0x1FF | 1u << kExternalClockBit;
-    // Without a rate statement, the start-up's 1:256; the start-up gives the
-    // timer the internal clock.
-    unsigned rates = survey.timerRates != 0 ? survey.timerRates : 1u << 8;
-    if (survey.externalClock) rates |= 1u << kExternalClockBit;
-    return rates;
-}
-
 std::vector<std::string> Translator::TimerReload(int cycle) const {
     const InterruptSurvey& survey = S.Interrupts;
     if (!IsVariable(survey.InitTimerVar) && survey.InitTimerValue == 0) return {};
